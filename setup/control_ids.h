@@ -1,0 +1,46 @@
+// The ids of the dialogs and their controls. A widget's object name is its id.
+#pragma once
+
+enum ControlId {
+    IDC_STATIC = -1,
+    IDOK = 1,
+    IDCANCEL,
+    IDC_ASSIGN_RESET,
+
+    IDD_SETTINGS = 101,
+    IDC_SCREEN_FAST = 1000,
+    IDC_SCREEN_EMULATE,
+    IDC_SCREEN_NO_EFFECT,
+    IDC_TRANSLUCENCY_ON,
+    IDC_TRANSLUCENCY_OFF,
+    IDC_RATE_FULL,
+    IDC_RATE_HALF,
+    IDC_CLEAR_HIGH_SCORES = 1010,
+    IDC_SOUND_WAV,
+    IDC_SOUND_OFF,
+    IDC_SOUND_CD,
+    IDC_KEY_ASSIGN,
+    IDC_BUTTON_ASSIGN,
+    IDC_FORCE_FEEDBACK = 1017,
+    IDC_JOYPAD_MODE,
+    IDC_RENDERER_SYSTEM = 1107,
+    IDC_RENDERER_VRAM,
+    IDC_RENDERER_D3D,
+    IDC_RENDERER_D3D_FULL,
+
+    IDD_KEY_ASSIGN = 6002,
+    IDC_KEY_UP = 6000,
+    IDC_KEY_DOWN,
+    IDC_KEY_RIGHT,
+    IDC_KEY_LEFT,
+    IDC_KEY_A,
+    IDC_KEY_B,
+    IDC_KEY_C,
+    IDC_KEY_D,
+
+    IDD_BUTTON_ASSIGN = 6003,
+    IDC_BUTTON_A = 7000,
+    IDC_BUTTON_B,
+    IDC_BUTTON_C,
+    IDC_BUTTON_D,
+};
