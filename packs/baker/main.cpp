@@ -1,0 +1,48 @@
+// `bake`: turns the text sources under assets/ into the game's resources.
+#include <algorithm>
+#include <iostream>
+
+#include "packs/baker/pictures/picture.h"
+
+namespace {
+
+using namespace baker;
+using Paths = std::vector<Path>;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;  // one word for each
+    void (*run)(const Paths&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::SIXTEEN_BIT); }},
+    {"palette-picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::PALETTE); }},
+};
+
+const Command* find_command(std::string_view name, int argument_count) {
+    for (const Command& command : COMMANDS) {
+        if (command.name == name && std::ranges::count(command.arguments, ' ') + 1 == argument_count)
+            return &command;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Command* command = argc > 1 ? find_command(argv[1], argc - 2) : nullptr;
+    if (!command) {
+        std::cerr << "usage:\n";
+        for (const Command& each : COMMANDS)
+            std::cerr << "  bake " << each.name << ' ' << each.arguments << '\n';
+        return 2;
+    }
+    try {
+        command->run(Paths(argv + 2, argv + argc));
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
