@@ -64,9 +64,10 @@ void AssignDialog::add_list(const Control& list, const QStringList& entries) {
 
 void AssignDialog::add_buttons(QPoint ok_place) {
     const int lower_row = ok_place.y() + 22;
+    add_ok(ok_place);
     auto* button = add_push_button({IDC_ASSIGN_RESET, "アサイン リセット", {19, lower_row, 53, 14}});
     connect(button, &QPushButton::clicked, this, &AssignDialog::reset);
-    add_ok_and_cancel(ok_place, {ok_place.x(), lower_row});
+    add_cancel({ok_place.x(), lower_row});
 }
 
 // Takes effect at once: Cancel does not undo it.

@@ -37,7 +37,8 @@ SettingsDialog::SettingsDialog(SaveData& record, std::filesystem::path path)
                JOYPAD_MODE_OFF, JOYPAD_MODE_ON);
     add_switch({IDC_FORCE_FEEDBACK, "Fフィードバック使用", {103, 158, 73, 10}}, record.force_feedback, 0,
                FORCE_FEEDBACK_ON);
-    add_ok_and_cancel({126, 175}, {126, 200});
+    add_ok({126, 175});
+    add_cancel({126, 200});
     lay_out();
 }
 

@@ -29,11 +29,15 @@ QPushButton* UnitDialog::add_push_button(const Control& control) {
     return button;
 }
 
-void UnitDialog::add_ok_and_cancel(QPoint ok_place, QPoint cancel_place) {
-    auto* ok = add<QPushButton>({IDOK, "OK", {ok_place, PUSH_BUTTON_SIZE}});
-    auto* cancel = add<QPushButton>({IDCANCEL, "ｷｬﾝｾﾙ", {cancel_place, PUSH_BUTTON_SIZE}});
+void UnitDialog::add_ok(QPoint place) {
+    auto* ok = add<QPushButton>({IDOK, "OK", {place, PUSH_BUTTON_SIZE}});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// While it has the focus it takes Enter, which must not save behind the player's back.
+void UnitDialog::add_cancel(QPoint place) {
+    auto* cancel = add<QPushButton>({IDCANCEL, "ｷｬﾝｾﾙ", {place, PUSH_BUTTON_SIZE}});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -29,7 +29,8 @@ protected:
     }
 
     QPushButton* add_push_button(const Control& control);
-    void add_ok_and_cancel(QPoint ok_place, QPoint cancel_place);
+    void add_ok(QPoint place);
+    void add_cancel(QPoint place);
 
     // Call once, after the last control has been added.
     void lay_out();

@@ -72,7 +72,7 @@ std::error_code write_save_file(const fs::path& path, const SaveData& record) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);
     if (error) return error;
-    if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) return last_error();
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return last_error();
 
     // The game and the settings tool may save at the same moment, so each has a temporary of its own.
     const fs::path temporary = target.string() + "." + std::to_string(getpid()) + ".tmp";
