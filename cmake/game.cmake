@@ -1,0 +1,12 @@
+# The whole game but for its entry point and its back end, so that tests and tools run the code that ships.
+
+sources_under(game_sources core render stage bosses)
+list(FILTER game_sources EXCLUDE REGEX "/(main|save_file)\\.cpp$")
+add_library(game OBJECT ${game_sources})
+
+# What the game and the settings tool share: the settings file, and the folder it lies in.
+add_library(save_file STATIC core/data/save_file.cpp platform/program_folder.cpp)
+target_link_libraries(game PUBLIC save_file)
+
+# Temporary, while parts of the game are still being written.
+target_link_options(game PUBLIC -no-pie -Wl,--unresolved-symbols=ignore-in-object-files)

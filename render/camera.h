@@ -1,0 +1,52 @@
+// The camera, the lights, and projecting points into the draw state.
+#pragma once
+
+#include "core/data/maths.h"
+#include "render/draw_state.h"
+
+constexpr s32 focal_length = 128;
+// The depth at which the player flies, where one unit is about one pixel.
+constexpr s32 PLAYER_PLANE = focal_length + 32;
+
+inline s32 far_limit = 40000;
+inline s32 camera_x = 0, camera_y = 0, camera_z = 0;
+inline s32 camera_yaw = 0, camera_pitch = 0, camera_roll = 0;  // hundredths of a degree
+
+struct Direction {
+    double x = 0, y = 0, z = 0;
+};
+
+inline s32 light_angle = 0;  // degrees
+inline Direction light_dir;
+inline bool light2_on = false;
+inline s32 light2_angle = 0;
+inline Direction light2_dir;
+inline Direction model_light_dir;  // lights the models that are drawn at an actor
+inline double light_intensity = 0;
+inline double ambient_light = 0;
+inline s32 depth_cue = 0;  // 100: off
+inline Direction fixed_normal;
+
+// The origin of the next 3D object.
+inline s32 scratch_x = 0, scratch_y = 0, scratch_z = 0;
+inline void set_origin(Vec3 at) { scratch_x = at.x, scratch_y = at.y, scratch_z = at.z; }
+
+// Whole degrees about each axis; applied about y, then x, then z.
+struct Rotation {
+    s32 x = 0, y = 0, z = 0;
+};
+
+// To be called after changing the camera's or the lights' angles.
+void update_view_and_lights();
+
+// For things on the playing field, which the camera does not move.
+void project_current_actor();
+void project_view_point(Vec3 point);
+
+// Through the camera's position alone. False, with the draw state untouched, when the point lies behind the
+// camera or as far from the screen's centre as a limit.
+bool project_world_point(s32 size, s32 limit_x, s32 limit_y);      // the current actor's world position
+bool project_camera_relative(s32 size, s32 limit_x, s32 limit_y);  // its own position
+
+// Through the whole camera, around the origin. False, with the draw state untouched, when behind it.
+bool project_point_3d(Vec3 point, Rotation rotation, s32 size);
