@@ -6,7 +6,7 @@ add_library(game OBJECT ${game_sources})
 
 # What the game and the settings tool share: the settings file, and the folder it lies in.
 add_library(save_file STATIC core/data/save_file.cpp platform/program_folder.cpp)
-target_link_libraries(game PUBLIC save_file)
+target_link_libraries(game PUBLIC save_file platform)
 
 # Temporary, while parts of the game are still being written.
 target_link_options(game PUBLIC -no-pie -Wl,--unresolved-symbols=ignore-in-object-files)

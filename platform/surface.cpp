@@ -1,0 +1,92 @@
+// A rectangle of 16-bit pixels in memory.
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// The source coordinate under the middle of target pixel `step`, when `from` pixels are spread over `to`.
+int sample_at(int step, int from, int to) {
+    return static_cast<int>((2 * s64{step} + 1) * from / (2 * s64{to}));
+}
+
+void copy_row(u16* to, const u16* from, int count, Keying keying) {
+    if (keying == Keying::OPAQUE) {
+        std::memmove(to, from, count * sizeof(u16));
+        return;
+    }
+    for (int x = 0; x < count; ++x) to[x] = from[x] != 0 ? from[x] : to[x];
+}
+
+void copy(Surface& target, Rect to, const Surface& source, Rect from, Keying keying) {
+    const int dx = to.left - from.left, dy = to.top - from.top;
+    const Rect reach = {dx, dy, source.width() + dx, source.height() + dy};
+    const Rect area = intersection(intersection(to, target.bounds()), reach);
+    if (area.empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        copy_row(target.row(y) + area.left, source.row(y - dy) + (area.left - dx), area.width(), keying);
+    }
+}
+
+void stretch(Surface& target, Rect to, const Surface& source, Rect from, Keying keying) {
+    const Rect area = intersection(to, target.bounds());
+    if (area.empty()) return;
+
+    std::vector<int> columns;
+    columns.reserve(area.width());
+    int left = area.left;
+    for (int x = area.left; x < area.right; ++x) {
+        const int column = from.left + sample_at(x - to.left, from.width(), to.width());
+        if (column < 0) {
+            ++left;
+        } else if (column < source.width()) {
+            columns.push_back(column);
+        }
+    }
+    const int count = static_cast<int>(columns.size());
+
+    std::vector<u16> line(count);
+    int line_row = -1;
+    for (int y = area.top; y < area.bottom && count > 0; ++y) {
+        const int row = from.top + sample_at(y - to.top, from.height(), to.height());
+        if (row < 0 || row >= source.height()) continue;
+        if (row != line_row) {
+            const u16* pixels = source.row(row);
+            for (int x = 0; x < count; ++x) line[x] = pixels[columns[x]];
+            line_row = row;
+        }
+        copy_row(target.row(y) + left, line.data(), count, keying);
+    }
+}
+
+}  // namespace
+
+Rect intersection(Rect a, Rect b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+Surface::Surface(int width, int height, PixelFormat format)
+    : width_(width), height_(height), format_(format), pixels_(static_cast<std::size_t>(width) * height) {}
+
+void Surface::fill(Rect area, u16 pixel) {
+    area = intersection(area, bounds());
+    if (area.empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(row(y) + area.left, area.width(), pixel);
+}
+
+void Surface::blit(Rect to, const Surface& source, Rect from, Keying keying) {
+    if (to.empty() || from.empty()) return;
+    if (&source == this) return blit(to, Surface(source), from, keying);  // the rectangles may overlap
+    const bool same_size = to.width() == from.width() && to.height() == from.height();
+    (same_size ? copy : stretch)(*this, to, source, from, keying);
+}
+
+void Surface::lose() {
+    lost_ = true;
+    fill(bounds(), 0);
+}
+
+}  // namespace platform
