@@ -10,6 +10,7 @@ namespace {
 constexpr float BLOOM_THRESHOLD = 0.55f;
 constexpr float BLOOM_STRENGTH = 0.8f;
 constexpr float SHARPEN_RADIUS = 0.8f;
+constexpr Colour OUTLINE = {0.03f, 0.05f, 0.16f, 1};
 
 // Blurs along the rows and swaps the axes, so that two passes blur both ways.
 Image blurred_and_transposed(const Image& image, float sigma) {
@@ -34,6 +35,15 @@ Image blurred_and_transposed(const Image& image, float sigma) {
 
 Image blurred(const Image& image, float sigma) {
     return blurred_and_transposed(blurred_and_transposed(image, sigma), sigma);
+}
+
+bool touches_ink(const Image& image, int x, int y) {
+    for (int v = y - 1; v <= y + 1; ++v) {
+        for (int u = x - 1; u <= x + 1; ++u) {
+            if (image.contains(u, v) && image.at(u, v).a >= 0.5f) return true;
+        }
+    }
+    return false;
 }
 
 u8 to_byte(float value) { return static_cast<u8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
@@ -78,6 +88,19 @@ void add_bloom(Image& image, float radius) {
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         image.pixels[i] = image.pixels[i] + light.pixels[i] * BLOOM_STRENGTH;
     }
+}
+
+void add_outline(Image& image) {
+    const Image ink = image;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (touches_ink(ink, x, y)) image.at(x, y) = ink.at(x, y) + OUTLINE * (1 - ink.at(x, y).a);
+        }
+    }
+}
+
+void scale_brightness(Image& image, float factor) {
+    for (Colour& c : image.pixels) c = {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
 void sharpen(Image& image, float amount) {

@@ -47,6 +47,11 @@ Image resized(const Image& image, int width, int height);
 // Bright pixels spill light over about `radius` pixels.
 void add_bloom(Image& image, float radius);
 
+// Fills the empty pixels that touch a drawn one, also by a corner, with a dark blue.
+void add_outline(Image& image);
+
+void scale_brightness(Image& image, float factor);
+
 // An unsharp mask of one pixel's radius: 0.5 is gentle, 2 harsh.
 void sharpen(Image& image, float amount);
 

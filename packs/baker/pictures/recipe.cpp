@@ -32,6 +32,10 @@ void read_option(Layer& layer, const std::string& option) {
         layer.bloom = number;
     } else if (name == "sharpen") {
         layer.sharpen = number;
+    } else if (name == "brightness") {
+        layer.brightness = number;
+    } else if (name == "outline") {
+        layer.outline = number != 0;
     } else if (name == "dither") {
         layer.dither = number != 0;
     } else if (name == "crop_x") {

@@ -9,6 +9,8 @@
 //     supersample=N       render N times larger and filter down, in place of POV-Ray's antialiasing
 //     bloom=N             bright pixels spill light over about N pixels
 //     sharpen=N           unsharp mask; 0.5 is gentle
+//     outline=1           a dark line, one pixel wide, around what the layer draws
+//     brightness=N        scales the colours; 0 leaves a silhouette
 //     dither=0            round to the nearest 16-bit colour (the default for .pix)
 //     crop_x=N crop_y=N   take the layer from here in a .sheet or .pix, instead of scaling the whole
 #pragma once
@@ -40,6 +42,8 @@ struct Layer {
     int supersample = 1;
     float bloom = 0;
     float sharpen = 0;
+    float brightness = 1;
+    bool outline = false;
     bool dither = true;
     std::optional<int> crop_x, crop_y;
 };

@@ -41,6 +41,8 @@ void paint_pixel(Paint& paint, Colour c, const Layer& layer) {
 void paint_layer(Sheet& sheet, const Layer& layer, const Image& source) {
     Image image = resized(source, layer.width, layer.height);
     if (layer.sharpen > 0) sharpen(image, layer.sharpen);
+    if (layer.outline) add_outline(image);
+    scale_brightness(image, layer.brightness);
     if (layer.bloom > 0) add_bloom(image, layer.bloom);
     for (int y = 0; y < layer.height; ++y) {
         for (int x = 0; x < layer.width; ++x) {
