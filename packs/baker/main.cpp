@@ -2,6 +2,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "packs/baker/data/demos.h"
+#include "packs/baker/data/paths.h"
+#include "packs/baker/data/script.h"
+#include "packs/baker/data/tables.h"
+#include "packs/baker/models/model.h"
+#include "packs/baker/pack/archive.h"
+#include "packs/baker/pack/pack.h"
 #include "packs/baker/pictures/picture.h"
 
 namespace {
@@ -15,9 +22,26 @@ struct Command {
     void (*run)(const Paths&);
 };
 
+template <Blob (*bake)(const Path&)>
+void convert(const Paths& paths) {
+    write_file(paths[1], bake(paths[0]));
+}
+
 constexpr Command COMMANDS[] = {
     {"picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::SIXTEEN_BIT); }},
     {"palette-picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::PALETTE); }},
+    {"model", "SOURCE OUT", convert<bake_model>},
+    {"script", "SOURCE OUT", convert<bake_script>},
+    {"paths", "SOURCE OUT", convert<bake_paths>},
+    {"demos", "FOLDER OUT", convert<bake_demos>},
+    {"sound-table", "SOURCE OUT", convert<bake_sound_table>},
+    {"bytes", "SOURCE OUT", convert<bake_bytes>},
+    {"staff", "SOURCE OUT", convert<bake_staff_text>},
+    {"pack", "LIST ASSETS BAKED OUT.zip",
+     [](const Paths& p) {
+         bake_pack(p[0], {p[1], p[2]}, p[3]);
+     }},
+    {"attach", "PROGRAM ZIP OUT", [](const Paths& p) { attach_archive(p[0], p[1], p[2]); }},
 };
 
 const Command* find_command(std::string_view name, int argument_count) {

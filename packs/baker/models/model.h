@@ -1,0 +1,32 @@
+// Polygon models as text (.model). Faces wind anticlockwise seen from outside, as in OBJ files.
+//
+//     limit N                    refuse the model if it has more faces
+//     unit N                     model units to one unit of this file; the game's models are 65536 wide
+//     colour NAME RRGGBB         names a colour
+//     use NAME                   colours what follows; slot_0001, slot_0020 and slot_0800 are the
+//                                recolour slots, which the game replaces with a texture
+//     v X Y Z                    a vertex
+//     f A B C [D]                a face; 1 is the group's first vertex, -1 its latest
+//     box X Y Z X Y Z [SIDE...]  between two corners, without the sides listed (-x +x -y +y -z +z)
+//     place NAME                 a defined part
+//
+// Groups run to their `end`, and nest. A `use` inside one lasts until that end.
+//
+//     define NAME                a part, to be placed later
+//     move X Y Z
+//     scale X Y Z
+//     turn AXIS DEGREES
+//     mirror AXIS [AT]           the contents and their mirror image
+//     repeat N X Y Z             N copies, each this far from the last
+//     ring N AXIS                N copies around an axis
+//     loft [open] [capped]       a skin over lines of `section Z  X Y  X Y ...`; one point makes a tip
+//     grid X Z DX DZ             ground from lines of `row Y Y Y ...`, starting at X, Z
+#pragma once
+
+#include "packs/baker/files.h"
+
+namespace baker {
+
+Blob bake_model(const Path& source);
+
+}  // namespace baker
