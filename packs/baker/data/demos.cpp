@@ -51,7 +51,8 @@ std::vector<u32> read_block(std::span<const Line> lines) {
 Blob bake_demos(const Path& folder) {
     Blob blob(SLOT_COUNT * BLOCK_WORDS * sizeof(u32));
     std::set<int> taken;
-    for (const Path file : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Path& file = entry.path();
         if (file.extension() != ".demo") continue;
         const std::vector<Line> lines = read_lines(file);
         if (lines.empty() || lines[0].word(0) != "slot") throw Error(file, "must begin with a 'slot' line");
