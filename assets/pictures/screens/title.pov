@@ -1,0 +1,28 @@
+// The title: the ship banks out of the sunset, over a sea of cloud and under the moon where the war ends.
+#version 3.7;
+#include "screens/studio.inc"
+#include "screens/sky.inc"
+
+View(56, -1.5, 9)
+#declare Sunset = <.4, -.045, 1>;
+
+#if (Pass = BackdropPass)
+  #declare Dusk = color_map {
+    [0 rgb <.85, .2, .04>] [.05 rgb <.42, .06, .06>] [.13 rgb <.085, .018, .085>] [.26 rgb <.008, .008, .05>]
+    [.5 rgb <.001, .002, .014>]
+  }
+  Dome(Dusk, <.42, .025, 1>, <1, .42, .08>)
+  Stars(260, .16, .8)
+  CloudSea(1.5, <.6, .45, .7>, <.004, .004, .022>, <.06, .024, .085>, <1, .26, .07>, <.62, .13, .045>, 4)
+  object { Moon(<.6, .5, .55>, <.012, .009, .05>) rotate 40*y scale 2900 translate <-5200, 3900, 15000> }
+  Sun(<1, -.25, .1>, <1.1, .7, .6>)
+#else
+  Sun(<1, .3, .7>, <3.2, 1.3, .4>)
+  Sun(<-.5, .9, -.5>, <.72, .84, 1.15>)
+  Fill(<.2, -1, -.3>, <.2, .07, .14>)
+  Surroundings(<.04, .015, .07>, <1.2, .35, .1>, <.03, .05, .25>)
+#end
+
+#declare Pose = Flying(<1.5, 1, 50>, 229, -7, -27)
+InFlight(Raven(0, true), Pose, 34)
+Contrails(Pose, 110, <1, .75, .7>)
