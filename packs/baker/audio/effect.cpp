@@ -13,7 +13,14 @@ namespace {
 constexpr size_t RIFF_HEADER_SIZE = 44;
 constexpr double DECAY_DEPTH = -40;  // decibels that a layer falls over its decay
 
-enum LayerColumn { NAME = 1, START, ATTACK, HOLD, DECAY, LEVEL, FIRST_EFFECT };
+struct EffectRecipe {
+    std::vector<Line> layers;
+    double peak = 0;
+    float drive = 1;
+    bool is_riff = false;
+};
+
+enum LayerColumn { START = 2, ATTACK, HOLD, DECAY, LEVEL, FIRST_EFFECT };
 
 // In seconds.
 struct Envelope {
@@ -60,30 +67,32 @@ void add_layer(Samples& mix, const Line& line, int rate, const Path& scratch) {
         mix[start + i] += layer[i] * gain * envelope.at(static_cast<double>(i) / rate);
 }
 
-Samples mix_recipe(const Path& recipe, size_t length, int rate, const Path& scratch) {
-    Samples mix(length);
-    double peak = 0;
-    float drive = 1;
-    for (const Line& line : read_lines(recipe)) {
+EffectRecipe read_effect_recipe(const Path& file) {
+    EffectRecipe recipe;
+    for (const Line& line : read_lines(file)) {
         const std::string& keyword = line.word(0);
         if (keyword == "layer") {
-            add_layer(mix, line, rate, scratch);
+            recipe.layers.push_back(line);
         } else if (keyword == "peak") {
-            peak = line.real(1);
-            if (peak > 0) line.fail("the peak is above full scale");
+            recipe.peak = line.real(1);
+            if (recipe.peak > 0) line.fail("the peak is above full scale");
         } else if (keyword == "drive") {
-            drive = static_cast<float>(line.real(1));
-            if (drive <= 0) line.fail("the drive must be above 0");
+            recipe.drive = static_cast<float>(line.real(1));
+            if (recipe.drive <= 0) line.fail("the drive must be above 0");
+        } else if (keyword == "riff") {
+            recipe.is_riff = true;
         } else {
-            line.fail("'" + keyword + "' is not layer, peak or drive");
+            line.fail("unknown statement '" + keyword + "'");
         }
     }
-    if (peak_of(mix) == 0) throw Error(recipe, "makes no sound");
-    amplify(mix, drive / peak_of(mix));
+    return recipe;
+}
+
+void master(Samples& mix, const EffectRecipe& recipe) {
+    amplify(mix, recipe.drive / peak_of(mix));
     for (float& sample : mix) sample = std::tanh(sample);
-    amplify(mix, gain_of(peak) / peak_of(mix));
-    fade_out(std::span(mix).last(length / 16));
-    return mix;
+    amplify(mix, gain_of(recipe.peak) / peak_of(mix));
+    fade_out(std::span(mix).last(mix.size() / 16));
 }
 
 Blob riff_header(const EffectShape& shape) {
@@ -105,10 +114,17 @@ Blob riff_header(const EffectShape& shape) {
 
 }  // namespace
 
-Blob render_effect(const Path& recipe, const EffectShape& shape, const Path& scratch) {
-    Blob bytes = shape.is_riff ? riff_header(shape) : Blob{};
-    const size_t length = (shape.size - bytes.size()) / (shape.bits / 8);
-    const Blob pcm = to_pcm(mix_recipe(recipe, length, shape.rate, scratch), shape.bits);
+Blob render_effect(const Path& source, const EffectShape& shape, const Path& scratch) {
+    const EffectRecipe recipe = read_effect_recipe(source);
+    Blob bytes = recipe.is_riff ? riff_header(shape) : Blob{};
+    if (shape.size <= bytes.size()) throw Error(source, "has no room for samples");
+
+    Samples mix((shape.size - bytes.size()) / (shape.bits / 8));
+    for (const Line& layer : recipe.layers) add_layer(mix, layer, shape.rate, scratch);
+    if (peak_of(mix) == 0) throw Error(source, "makes no sound");
+    master(mix, recipe);
+
+    const Blob pcm = to_pcm(mix, shape.bits);
     bytes.insert(bytes.end(), pcm.begin(), pcm.end());
     return bytes;
 }

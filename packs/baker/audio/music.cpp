@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include "packs/baker/audio/samples.h"
 #include "packs/baker/audio/score.h"
