@@ -42,8 +42,9 @@ function(add_bake_rule source size output)
     elseif(source STREQUAL demos)
         set(command demos)
         set(inputs ${demo_sources})
-    elseif(NOT command)
-        return()  # music and effects: sounds.cmake has their rules
+    elseif(extension MATCHES "abc|sfx")
+        add_sound_rule(${source} ${size} ${output})
+        return()
     endif()
     add_custom_command(OUTPUT ${output}
         COMMAND bake ${command} ${ASSETS_DIR}/${source} ${output}

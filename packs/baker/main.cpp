@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "packs/baker/audio/sounds.h"
 #include "packs/baker/data/demos.h"
 #include "packs/baker/data/paths.h"
 #include "packs/baker/data/script.h"
@@ -35,6 +36,10 @@ constexpr Command COMMANDS[] = {
     {"paths", "SOURCE OUT", convert<bake_paths>},
     {"demos", "FOLDER OUT", convert<bake_demos>},
     {"sound-table", "SOURCE OUT", convert<bake_sound_table>},
+    {"music", "SCORE TABLE BYTES SOUND_FONT OUT",
+     [](const Paths& p) { bake_music(p[0], p[1], std::stoul(p[2]), p[3], p[4]); }},
+    {"effect", "RECIPE TABLE BYTES OUT",
+     [](const Paths& p) { bake_effect(p[0], p[1], std::stoul(p[2]), p[3]); }},
     {"bytes", "SOURCE OUT", convert<bake_bytes>},
     {"staff", "SOURCE OUT", convert<bake_staff_text>},
     {"pack", "LIST ASSETS BAKED OUT.zip",

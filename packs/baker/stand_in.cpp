@@ -30,18 +30,12 @@ Blob one_triangle() {
     return model;
 }
 
-Blob silence(const std::string& name, size_t size) {
-    const std::set<std::string> sixteen_bit = {"WAVE_BEAM", "WAVE_MECHA", "WAVE_TDOWN",
-                                               "WAVE_OUT",  "WAVE_EXP2",  "WAVE_EXP3"};
-    return Blob(size, sixteen_bit.contains(name) ? 0 : 128);
-}
-
 }  // namespace
 
 Blob stand_in(const std::string& type, const std::string& name, size_t size) {
     if (type == "BITMAP") return to_bitmap(chequerboard(name), size);
     if (type == "ICON") return Blob(size, 128);
-    if (type == "WAVE") return silence(name, size);
+    if (type == "WAVE") throw Error("the source is missing");
     return one_triangle();
 }
 

@@ -1,6 +1,5 @@
 // The baker on small sources: what they become, and how bad ones are refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,22 +14,15 @@
 #include "packs/baker/pack/pack.h"
 #include "packs/baker/pictures/picture.h"
 #include "packs/baker/pictures/reduce.h"
+#include "tests/packs/source_folder.h"
 
 namespace {
 
 using namespace baker;
 
-class Baker : public testing::Test {
+class Baker : public SourceFolder {
 protected:
-    const Path folder = Path(testing::TempDir()) / ("baker test " + std::to_string(getpid()));
     std::set<Path> inputs;
-
-    ~Baker() override { remove_all(folder); }
-
-    Path source(const std::string& name, const std::string& text) {
-        write_file(folder / name, Blob(text.begin(), text.end()));
-        return folder / name;
-    }
 
     Sheet paint(const std::string& recipe) {
         return paint_sheet(source("a.sheet", recipe), {folder, folder / "layers"}, inputs);

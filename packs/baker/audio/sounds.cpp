@@ -29,7 +29,8 @@ Path scratch_beside(const Path& output) {
 
 }  // namespace
 
-void bake_music(const Path& score, const Path& table, size_t size, const Path& sound_font, const Path& output) {
+void bake_music(const Path& score, const Path& table, size_t size, const Path& sound_font,
+                const Path& output) {
     const Line record = record_for(score, table);
     if (record.word(BITS) != "8") record.fail("music has 8 bits");
     const TrackShape shape = {.rate = record.integer(RATE, 1, INT_MAX),

@@ -41,12 +41,9 @@ Blob sound_record(const Line& line) {
 }
 
 void fill_sound_table(Blob& table, const Path& source) {
-    for (const Line& line : read_lines(source)) {
+    for (const Line& line : read_sound_records(source)) {
         int record = 0;
-        if (line.word(0) == "include") {
-            fill_sound_table(table, source.parent_path() / line.word(1));
-            continue;
-        } else if (line.word(0) == "music") {
+        if (line.word(0) == "music") {
             record = line.integer(1, 0, MUSIC_COUNT - 1);
             table[record] = static_cast<u8>(line.integer(6, 0, 99));
         } else if (line.word(0) == "effect") {
@@ -61,6 +58,19 @@ void fill_sound_table(Blob& table, const Path& source) {
 }
 
 }  // namespace
+
+std::vector<Line> read_sound_records(const Path& source) {
+    std::vector<Line> records;
+    for (const Line& line : read_lines(source)) {
+        if (line.word(0) == "include") {
+            std::ranges::move(read_sound_records(source.parent_path() / line.word(1)),
+                              back_inserter(records));
+        } else {
+            records.push_back(line);
+        }
+    }
+    return records;
+}
 
 Blob bake_sound_table(const Path& source) {
     Blob table(SOUND_TABLE_BYTES);
