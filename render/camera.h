@@ -12,6 +12,11 @@ inline s32 far_limit = 40000;
 inline s32 camera_x = 0, camera_y = 0, camera_z = 0;
 inline s32 camera_yaw = 0, camera_pitch = 0, camera_roll = 0;  // hundredths of a degree
 
+// Of those angles, times 4096; update_view_and_lights() sets them.
+inline s32 camera_yaw_sin = 0, camera_yaw_cos = 4096;
+inline s32 camera_pitch_sin = 0, camera_pitch_cos = 4096;
+inline s32 camera_roll_sin = 0, camera_roll_cos = 4096;
+
 struct Direction {
     double x = 0, y = 0, z = 0;
 };
@@ -34,6 +39,7 @@ inline void set_origin(Vec3 at) { scratch_x = at.x, scratch_y = at.y, scratch_z 
 // Whole degrees about each axis; applied about y, then x, then z.
 struct Rotation {
     s32 x = 0, y = 0, z = 0;
+    bool operator==(const Rotation&) const = default;
 };
 
 // To be called after changing the camera's or the lights' angles.

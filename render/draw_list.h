@@ -28,6 +28,11 @@ using DrawList = std::array<DrawEntry, DRAW_LIST_SIZE>;
 inline DrawList draw_list{};
 inline s32 draw_list_cursor = 0;  // the entry written last
 
+// The two ways into the list. When none is free past the cursor, a sprite takes the place of a reusable
+// entry, and a quad looks again from the start. Failing that the request is dropped.
+void queue_sprite_entry(const DrawEntry& entry);
+void queue_quad_entry(const DrawEntry& entry);
+
 // One quad of a DRAW_POLYGON_BATCH: drawn by the entry whose depth is its link_key and whose c0 its subkind.
 struct PolygonRecord {
     u16 flags = 0;  // 0: free

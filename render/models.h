@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/data/packs.h"
@@ -12,6 +13,8 @@ struct PolygonModel {
     Bytes faces;
 };
 
+// Nothing when the resource does not hold the faces that its header counts.
+std::optional<PolygonModel> parse_model(Bytes resource);
 // Empty when the resource is missing. A malformed one is reported and ends the game.
 PolygonModel load_model(std::string_view name, ResourceType type);
 

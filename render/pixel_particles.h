@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/data/maths.h"
+#include "render/draw_list.h"
 
 enum ParticleMode : u16 { PARTICLE_LERP, PARTICLE_LERP_ROTATED, PARTICLE_AT_START, PARTICLE_AT_XY };
 
@@ -33,3 +35,6 @@ struct ParticleRequest {
     int step, steps;
 };
 void draw_pixel_particles(const ParticleRequest& request);
+
+// Calls `put` with the screen position and RGB565 colour of each particle that a queued entry shows.
+void for_each_particle_pixel(const DrawEntry& entry, const std::function<void(Vec2 at, u16 colour)>& put);

@@ -13,6 +13,8 @@ constexpr int SHEET_SHIPS_AND_FONT = 1;
 constexpr int SHEET_ENEMIES = 7;
 constexpr int SHEET_SMOKE = 8;
 
+constexpr int SHEET_WIDTH = 320;
+constexpr int SHEET_HEIGHT = 240;
 constexpr int SHEET_COPY_STRIDE = 512;
 
 // 240 rows of SHEET_COPY_STRIDE pixels, 0 being transparent; empty while the display is down.

@@ -34,3 +34,6 @@ struct SpriteSlot {
 constexpr int SPRITE_SLOT_COUNT = 640;
 using SpriteTable = std::array<SpriteSlot, SPRITE_SLOT_COUNT>;
 inline SpriteTable sprite_table{};
+
+// The first slot that carries `id`, or SPRITE_SLOT_COUNT.
+int find_sprite_slot(SpriteId id);
