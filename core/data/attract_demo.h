@@ -5,6 +5,8 @@
 
 #include "core/data/run_state.h"
 
+inline s32 attract_demo_number = 1;  // 0..2
+
 inline s32 demo_saved_order_index = 0;
 inline s32 demo_saved_ship = 0;
 inline s32 demo_saved_graphics_level = 0;
