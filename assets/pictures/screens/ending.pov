@@ -16,9 +16,9 @@ View(36, 0, 0)
     #if (Pass = BackdropPass)
       Space()
       object { Moon(<.6, .58, .6>, <.002, .002, .008>) scale 4600 translate <1500, 4400, 14500> }
-      Sun(<-1, -.3, -.25>, <.7, .75, .9>)
-      light_source { Blast rgb <5, 1.4, .25> fade_distance 1700 fade_power 2 }
-      object { Explosion(.42, 1500, 7) translate Blast }
+      Sun(<-1, -.3, .1>, <.5, .58, .8>)
+      light_source { Blast rgb <3, .6, .1> fade_distance 1700 fade_power 2 }
+      object { Explosion(.6, 1500, 7) translate Blast }
       disc {
         0, y, 1 hollow no_shadow
         pigment { cylindrical turbulence .03 color_map { [.03 rgbt <1, .4, .1, 1>] [.07 rgbt <2, 1.5, 1, .1>] [.3 rgbt <1, .15, .03, 1>] } }
@@ -26,7 +26,7 @@ View(36, 0, 0)
       }
     #else
       Sun(<.3, .6, 1>, <3.4, 1.2, .3>)
-      Sun(<-1, .4, -.7>, <.65, .75, 1.05>)
+      Sun(<-1, .4, -.7>, <1, 1.1, 1.4>)
       Surroundings(0, <.2, .06, .02>, <1, .3, .05>)
     #end
     InFlight(Raven(.2, true), Flying(<0, -11, 66>, 204, -38, 20), 30)
@@ -40,8 +40,8 @@ View(36, 0, 0)
       Fill(<.4, -1, .3>, <.08, .25, .7>)
       Surroundings(<.1, .3, .9>, <.03, .1, .4>, 0)
     #end
-    Sun(<-.8, .8, -.35>, <1.35, 1.28, 1.15>)
-    InFlight(Raven(.2, true), Flying(<-1, 9, 72>, 38, 12, -48), 24)
+    Sun(<-.3, .9, -.55>, <1.35, 1.28, 1.15>)
+    InFlight(Raven(.2, true), Flying(<-1, 7, 72>, 42, 22, 52), 24)
   #break
 
   #case (2)  // The fall through the air, on the night side.
@@ -62,13 +62,13 @@ View(36, 0, 0)
         y*23, -y*75, 27 hollow pigment { rgbt 1 }
         interior {
           media {
-            emission .05 samples 30 aa_level 1
+            emission .028 samples 30 aa_level 1
             density {
               function {
                 min(.999, exp(-pow((f_r(x, 0, 1.7*z) - 2.9*sqrt(max(0, 22 - y)))/2.2, 2))*exp((y - 22)/30)
-                          *(.15 + 1.5*pow(f_noise3d(.5*x, .035*y, .5*z), 2))*min(1, 23 - y))
+                          *(.15 + 1.5*pow(f_noise3d(.5*x, .035*y, .5*z), 2))*min(1, max(0, 22.9 - y)))
               }
-              color_map { [0 rgb 0] [.2 rgb <.6, .04, .06>] [.5 rgb <2.4, .55, .05>] [1 rgb <6, 4, 2>] }
+              color_map { [0 rgb 0] [.2 rgb <.5, .05, .015>] [.5 rgb <2.4, .55, .05>] [1 rgb <6, 4, 2>] }
             }
           }
         }
@@ -90,7 +90,7 @@ View(36, 0, 0)
       Fill(<.5, .4, -1>, <.06, .1, .24>)
       Surroundings(<.01, .03, .08>, <.06, .14, .3>, <0, .005, .03>)
     #end
-    #declare Pose = Flying(<0, -3, 80>, 222, 2, -24)
+    #declare Pose = Flying(<0, -8, 76>, 212, -16, -26)
     InFlight(Raven(.2, true), Pose, 24)
     Contrails(Pose, 120, <.4, .6, 1>)
   #break

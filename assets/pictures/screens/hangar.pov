@@ -12,9 +12,10 @@
 
 camera { location <0, 19, -47> look_at <0, 7.6, 0> right x*4/3 angle 56 }
 light_source { <-25, 60, -30> rgb (<1, 1, 1.1> + Mood*.15)*(.7 + .14*State) spotlight point_at 0 radius 12 falloff 24 }
-light_source { <18, 20, 42> rgb Mood*3 + .15 fade_distance 35 fade_power 2 }
-light_source { <-40, 9, 8> rgb Mood*.9 fade_distance 25 fade_power 2 shadowless }
-fog { distance 330 rgb Mood*.022 }
+light_source { <18, 20, 42> rgb Mood*2.2 + .1 spotlight point_at 0 radius 25 falloff 60 fade_distance 45 fade_power 2 }
+light_source { <0, 3, 40> rgb Mood*.45 + .02 fade_distance 25 fade_power 2 shadowless }
+light_source { <-40, 9, 8> rgb Mood*.6 fade_distance 25 fade_power 2 shadowless }
+fog { distance 330 rgb Mood*.012 }
 
 // ---- The bay
 
@@ -78,7 +79,7 @@ union {
   cylinder {
     0, y, 1 hollow no_shadow pigment { rgbt 1 }
     interior {
-      media { absorption Thickness samples 12 aa_level 1 density { function { Body(x, y, z) } } }
+      media { absorption Thickness samples 8 aa_level 1 density { function { Body(x, y, z) } } }
       media { emission Thickness*(Mood*.09 + .05) density { function { Body(x, y, z)*min(1, Lump(x - .1, y + .03, z)*1.6) } } }
     }
     scale <7, Height, 7> rotate -12*z translate vtransform(From, Parked)
@@ -86,7 +87,7 @@ union {
 #end
 
 #macro Blaze(From, Radius, Seed)
-  object { Explosion(.5, Radius, Seed) scale <1, 1.4, 1> translate vtransform(From, Parked) + y*Radius*.5 }
+  object { Explosion(.75, Radius, Seed) scale <1, 1.4, 1> translate vtransform(From, Parked) + y*Radius*.5 }
   light_source { vtransform(From, Parked) + <0, 3, -2> rgb <3, .8, .1> fade_distance 4 fade_power 2 shadowless }
 #end
 

@@ -3,6 +3,8 @@
 #include "common/sheet.inc"
 #include "craft/gunships.inc"
 
+SpriteFill(.4)
+
 Enemy(Dart(3.5), 0, 80, 32, 32)
 Enemy(Dart(5.5), 32, 80, 32, 32)
 #declare Recoils = array[5] { 0, 1, .8, .5, .2 }

@@ -3,6 +3,8 @@
 #include "common/sheet.inc"
 #include "craft/gunships.inc"
 
+SpriteFill(.4)
+
 Enemy(SpiralGunship(), 0, 0, 32, 32)
 Enemy(Interceptor(4, 2), 32, 0, 32, 32)
 Enemy(Interceptor(42, 5.5), 64, 0, 32, 32)

@@ -3,6 +3,8 @@
 #include "common/sheet.inc"
 #include "craft/player.inc"
 
+SpriteFill(.5)
+
 #declare Airframe = Raven(0, true)
 #declare Cruising = union { object { Airframe } RavenJets(3.6) }
 #declare Firing = union { object { Airframe } RavenJets(5.5) MuzzleFlash(<7, 13, -.5>, 6.5, PlayerJet) }
