@@ -77,6 +77,20 @@ TEST_F(Baker, RefusalsNameTheFileAndTheLine) {
     }
 }
 
+TEST_F(Baker, AnOutlineGrowsAPixelAndAContourOnlyFirmsUpSoftEdges) {
+    source("dot.pix", "X = ffffff\nx = ffffff50\n..Xx..\n");
+    const auto drawn = [&](const std::string& option) {
+        std::string row;
+        for (const Paint& pixel : paint("size 6 1\ndot.pix 0 0 6 1 cutout " + option).pixels)
+            row += !pixel.opaque ? '.' : pixel.colour.r > 0.5f ? 'X' : 'o';
+        return row;
+    };
+    EXPECT_EQ(drawn(""), "..X...");
+    EXPECT_EQ(drawn("contour=1"), "..Xo..");
+    EXPECT_EQ(drawn("outline=1"), ".oXo..");
+    EXPECT_EQ(drawn("outline=1 brightness=0"), ".ooo..");
+}
+
 TEST_F(Baker, OpaquePixelsAreLiftedAndEdgesAreCutWithoutAFringe) {
     source("row.pix", "K = 000000\nG = 000400\nh = ff0000a0\nf = ff000060\nD = 010203\nKGhf.D\n");
     const Sheet sheet = paint("row.pix 0 0 6 1 cutout\nrow.pix 0 1 6 1 glow\nrow.pix 0 2 6 1 data\n");

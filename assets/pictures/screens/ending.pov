@@ -7,7 +7,7 @@ View(36, 0, 0)
 
 #macro Space()
   background { rgb <.001, .0015, .007> }
-  Stars(700, -.6, .9)
+  Stars(1500, -.6, .9)
 #end
 
 #switch (Card)
@@ -21,7 +21,11 @@ View(36, 0, 0)
       object { Explosion(.6, 1500, 7) translate Blast }
       disc {
         0, y, 1 hollow no_shadow
-        pigment { cylindrical turbulence .03 color_map { [.03 rgbt <1, .4, .1, 1>] [.07 rgbt <2, 1.5, 1, .1>] [.3 rgbt <1, .15, .03, 1>] } }
+        pigment {
+          cylindrical turbulence .03 color_map {
+            [.03 rgbt <1, .4, .1, 1>] [.07 rgbt <2, 1.5, 1, .1>] [.3 rgbt <1, .15, .03, 1>]
+          }
+        }
         finish { Unlit } scale 3000 rotate <-30, 0, 20> translate Blast
       }
     #else
@@ -29,7 +33,7 @@ View(36, 0, 0)
       Sun(<-1, .4, -.7>, <1, 1.1, 1.4>)
       Surroundings(0, <.2, .06, .02>, <1, .3, .05>)
     #end
-    InFlight(Raven(.2, true), Flying(<0, -11, 66>, 204, -38, 20), 30)
+    InFlight(Raven(.2, true), Flying(<0, -9, 68>, 204, -38, 20), 30)
   #break
 
   #case (1)  // Home comes into view.
@@ -48,11 +52,11 @@ View(36, 0, 0)
     #declare Pose = Flying(<1, -6, 78>, 140, -48, -12)
     #if (Pass = BackdropPass)
       Space()
-      object { Planet() rotate <60, 10, 0> scale 8000 translate <-4200, -7200, 9500> }
-      Sun(<.3, .5, 1>, <.6, .4, .35>)
+      object { Planet() rotate <60, 10, 0> scale 8000 translate <-4200, -9400, 9500> }
+      Sun(<.6, .7, .6>, <.5, .32, .3>)
     #else
       Sun(<.6, -1, -.4>, <2.6, .7, .12>)
-      Sun(<-1, .6, -.5>, <.14, .2, .42>)
+      Sun(<-1, .6, -.5>, <.3, .4, .7>)
       Surroundings(<1, .25, .03>, <.2, .04, .05>, 0)
     #end
     InFlight(Raven(.3, false), Pose, 1)
@@ -62,13 +66,16 @@ View(36, 0, 0)
         y*23, -y*75, 27 hollow pigment { rgbt 1 }
         interior {
           media {
-            emission .028 samples 30 aa_level 1
+            emission .045 samples 30 aa_level 1
             density {
               function {
                 min(.999, exp(-pow((f_r(x, 0, 1.7*z) - 2.9*sqrt(max(0, 22 - y)))/2.2, 2))*exp((y - 22)/30)
-                          *(.15 + 1.5*pow(f_noise3d(.5*x, .035*y, .5*z), 2))*min(1, max(0, 22.9 - y)))
+                          *(.1 + 2.6*pow(f_noise3d(.5*x, .035*y, .5*z), 3))*min(1, max(0, 22.9 - y)))
               }
-              color_map { [0 rgb 0] [.2 rgb <.5, .05, .015>] [.5 rgb <2.4, .55, .05>] [1 rgb <6, 4, 2>] }
+              color_map {
+                [0 rgb 0] [.08 rgb <.05, .002, .004>] [.25 rgb <.9, .1, .008>] [.55 rgb <2.6, .7, .04>]
+                [1 rgb <5, 3, 1>]
+              }
             }
           }
         }
@@ -79,7 +86,9 @@ View(36, 0, 0)
 
   #case (3)  // Above the clouds again, by moonlight.
     #if (Pass = BackdropPass)
-      #declare Night = color_map { [0 rgb <.04, .09, .2>] [.12 rgb <.008, .022, .085>] [.45 rgb <.001, .003, .02>] }
+      #declare Night = color_map {
+        [0 rgb <.04, .09, .2>] [.12 rgb <.008, .022, .085>] [.45 rgb <.001, .003, .02>]
+      }
       Dome(Night, -y, 0)
       Stars(400, .08, .8)
       CloudSea(1.7, <-.4, .7, .6>, <.001, .003, .014>, <.012, .028, .08>, <.16, .27, .48>, <.035, .08, .18>, 31)
@@ -87,7 +96,7 @@ View(36, 0, 0)
       Sun(<.8, .1, -.6>, 1)
     #else
       Sun(<-.5, .8, .6>, <.9, 1.1, 1.6>)
-      Fill(<.5, .4, -1>, <.06, .1, .24>)
+      Fill(<.5, .4, -1>, <.14, .2, .4>)
       Surroundings(<.01, .03, .08>, <.06, .14, .3>, <0, .005, .03>)
     #end
     #declare Pose = Flying(<0, -8, 76>, 212, -16, -26)

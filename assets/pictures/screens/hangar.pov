@@ -11,8 +11,12 @@
 #declare Wrecked = (Wear > WreckedWear);
 
 camera { location <0, 19, -47> look_at <0, 7.6, 0> right x*4/3 angle 56 }
-light_source { <-25, 60, -30> rgb (<1, 1, 1.1> + Mood*.15)*(.7 + .14*State) spotlight point_at 0 radius 12 falloff 24 }
-light_source { <18, 20, 42> rgb Mood*2.2 + .1 spotlight point_at 0 radius 25 falloff 60 fade_distance 45 fade_power 2 }
+light_source {
+  <-25, 60, -30> rgb (<1, 1, 1.1> + Mood*.15)*(.7 + .14*State) spotlight point_at 0 radius 12 falloff 24
+}
+light_source {
+  <18, 20, 42> rgb Mood*2.2 + .1 spotlight point_at 0 radius 25 falloff 60 fade_distance 45 fade_power 2
+}
 light_source { <0, 3, 40> rgb Mood*.45 + .02 fade_distance 25 fade_power 2 shadowless }
 light_source { <-40, 9, 8> rgb Mood*.6 fade_distance 25 fade_power 2 shadowless }
 fog { distance 330 rgb Mood*.012 }
@@ -22,7 +26,10 @@ fog { distance 330 rgb Mood*.012 }
 #declare Plate = <.1, .115, .15>;
 plane {
   y, 0
-  texture { PlatePigment(Plate*.7, 9, .3) rotate 90*x finish { ambient .02 diffuse .7 specular .2 roughness .02 reflection { .08, .4 } } }
+  texture {
+    PlatePigment(Plate*.7, 9, .3)
+    rotate 90*x finish { ambient .02 diffuse .7 specular .2 roughness .02 reflection { .08, .4 } }
+  }
 }
 difference { cylinder { 0, -z*.05, 25 } cylinder { -z, z, 23.4 } Hazard(3.4) rotate 90*x }
 #for (Light, 0, 23) box { <-1.1, 0, 26.3>, <1.1, .12, 26.8> rotate 15*Light*y Lit(Mood*1.4 + .08) } #end
@@ -61,7 +68,8 @@ Crate(<35, 0, 24>, -35, <.05, .1, .22>)
 #end
 
 #declare Parked = transform {
-  #if (Wrecked) Flying(<0, 3.2, 0>, Headings[State], -5, 11) #else Flying(<0, 4.4, 0>, Headings[State], 0, 0) #end
+  #if (Wrecked)
+  Flying(<0, 3.2, 0>, Headings[State], -5, 11) #else Flying(<0, 4.4, 0>, Headings[State], 0, 0) #end
 }
 union {
   Raven(Wear, (State = 3))
@@ -80,7 +88,10 @@ union {
     0, y, 1 hollow no_shadow pigment { rgbt 1 }
     interior {
       media { absorption Thickness samples 8 aa_level 1 density { function { Body(x, y, z) } } }
-      media { emission Thickness*(Mood*.09 + .05) density { function { Body(x, y, z)*min(1, Lump(x - .1, y + .03, z)*1.6) } } }
+      media {
+        emission Thickness*(Mood*.09 + .05)
+        density { function { Body(x, y, z)*min(1, Lump(x - .1, y + .03, z)*1.6) } }
+      }
     }
     scale <7, Height, 7> rotate -12*z translate vtransform(From, Parked)
   }

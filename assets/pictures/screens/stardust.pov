@@ -5,11 +5,11 @@
 #include "functions.inc"
 
 #declare Fade = function { pow(max(0, 1 - f_r((x - 80)/80, (y + 120)/120, 0)), .9) }
-#declare Wisps = function { pattern { wrinkles scale 46 warp { turbulence 14 lambda 2.4 } } }
+#declare Wisps = function { pattern { wrinkles turbulence .5 lambda 2.4 omega .6 scale 52 } }
 plane {
   z, 0
   pigment {
-    function { min(.999, Fade(x, y, 0)*pow(Wisps(x + .4*y, y, 0), 2)*2) }
+    function { min(.999, Fade(x, y, 0)*pow(Wisps(x + .4*y, y, 0), 3)*2.4) }
     color_map { [.03 rgb 0] [.25 rgb <.006, .012, .06>] [.55 rgb <.05, .04, .16>] [1 rgb <.16, .2, .36>] }
   }
   finish { ambient 0 diffuse 0 emission 1 }

@@ -5,5 +5,7 @@
 #include "system/fire.inc"
 
 #for (Step, 0, 15)
-  object { Explosion(Step/15, 15.6, 2.4) scale <1.15, 1, 1> translate Cell(40*mod(Step, 8), 32*div(Step, 8), 40, 32) }
+  object {
+    Explosion(Step/15, 15.6, 2.4) scale <1.15, 1, 1> translate Cell(40*mod(Step, 8), 32*div(Step, 8), 40, 32)
+  }
 #end

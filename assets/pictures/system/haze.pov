@@ -8,7 +8,8 @@
 #declare Across = 2*pi/40;
 #declare Down = 2*pi/240;
 #declare Ring = function(x, y, Zoom) {
-  f_noise3d(Zoom*(3.4 + .55*cos(x*Across))*cos(y*Down), Zoom*(3.4 + .55*cos(x*Across))*sin(y*Down), Zoom*.55*sin(x*Across))
+  f_noise3d(Zoom*(3.4 + .55*cos(x*Across))*cos(y*Down), Zoom*(3.4 + .55*cos(x*Across))*sin(y*Down),
+      Zoom*.55*sin(x*Across))
 }
 plane {
   z, 0

@@ -17,8 +17,8 @@ Enemy(MissilePod(), 192, 96, 32, 32)
 
 // The attacker pulls up through half a loop, and rolls upright on the way out.
 #declare Attacker = DropAttacker()
-#declare Pitch = array[5] { 0, 30, 65, 135, 180 }
-#declare Roll = array[5] { 0, 0, 15, 140, 180 }
+#declare Pitch = array[5] { 0, 28, 58, 140, 180 }
+#declare Roll = array[5] { 0, 0, -10, -165, -180 }
 #for (Step, 0, 4)
   Enemy(object { Attacker rotate Roll[Step]*y rotate -Pitch[Step]*x }, 32*Step, 128, 32, 32)
 #end

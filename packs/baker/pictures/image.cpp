@@ -10,6 +10,7 @@ namespace {
 constexpr float BLOOM_THRESHOLD = 0.55f;
 constexpr float BLOOM_STRENGTH = 0.8f;
 constexpr float SHARPEN_RADIUS = 0.8f;
+constexpr float CONTOUR_COVERAGE = 0.15f;
 constexpr Colour OUTLINE = {0.03f, 0.05f, 0.16f, 1};
 
 // Blurs along the rows and swaps the axes, so that two passes blur both ways.
@@ -96,6 +97,12 @@ void add_outline(Image& image) {
         for (int x = 0; x < image.width; ++x) {
             if (touches_ink(ink, x, y)) image.at(x, y) = ink.at(x, y) + OUTLINE * (1 - ink.at(x, y).a);
         }
+    }
+}
+
+void add_contour(Image& image) {
+    for (Colour& c : image.pixels) {
+        if (c.a >= CONTOUR_COVERAGE) c = c + OUTLINE * (1 - c.a);
     }
 }
 

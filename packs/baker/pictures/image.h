@@ -50,6 +50,9 @@ void add_bloom(Image& image, float radius);
 // Fills the empty pixels that touch a drawn one, also by a corner, with a dark blue.
 void add_outline(Image& image);
 
+// Makes partly covered pixels solid, against the same dark blue. The shape grows by less than a pixel.
+void add_contour(Image& image);
+
 void scale_brightness(Image& image, float factor);
 
 // An unsharp mask of one pixel's radius: 0.5 is gentle, 2 harsh.

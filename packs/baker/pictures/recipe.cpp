@@ -36,6 +36,8 @@ void read_option(Layer& layer, const std::string& option) {
         layer.brightness = number;
     } else if (name == "outline") {
         layer.outline = number != 0;
+    } else if (name == "contour") {
+        layer.contour = number != 0;
     } else if (name == "dither") {
         layer.dither = number != 0;
     } else if (name == "crop_x") {

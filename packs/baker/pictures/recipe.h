@@ -10,6 +10,7 @@
 //     bloom=N             bright pixels spill light over about N pixels
 //     sharpen=N           unsharp mask; 0.5 is gentle
 //     outline=1           a dark line, one pixel wide, around what the layer draws
+//     contour=1           soft edges blend into that dark instead, which parts a sprite from any sky
 //     brightness=N        scales the colours; 0 leaves a silhouette
 //     dither=0            round to the nearest 16-bit colour (the default for .pix)
 //     crop_x=N crop_y=N   take the layer from here in a .sheet or .pix, instead of scaling the whole
@@ -44,6 +45,7 @@ struct Layer {
     float sharpen = 0;
     float brightness = 1;
     bool outline = false;
+    bool contour = false;
     bool dither = true;
     std::optional<int> crop_x, crop_y;
 };

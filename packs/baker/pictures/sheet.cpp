@@ -42,6 +42,7 @@ void paint_layer(Sheet& sheet, const Layer& layer, const Image& source) {
     Image image = resized(source, layer.width, layer.height);
     if (layer.sharpen > 0) sharpen(image, layer.sharpen);
     if (layer.outline) add_outline(image);
+    if (layer.contour) add_contour(image);
     scale_brightness(image, layer.brightness);
     if (layer.bloom > 0) add_bloom(image, layer.bloom);
     for (int y = 0; y < layer.height; ++y) {
