@@ -86,6 +86,9 @@ inline u16 actor_serial_counter = 0;
 inline u16 last_spawned_slot = 0;
 inline u16 last_spawned_serial() { return actor_serial_counter - 1; }
 
+// The slot is freed when the behaviour returns.
+inline void remove_self() { cur_alive = false; }
+
 // Copies `spawn` into the next free slot. A full table drops it.
 void spawn_actor();
 // The same for an actor that is nobody's child.

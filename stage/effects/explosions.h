@@ -1,0 +1,17 @@
+// Whole explosions at the current actor. They leave their last spawn in the template.
+#pragma once
+
+#include "core/data/maths.h"
+
+void spawn_explosion_tiny();
+void spawn_explosion_small();
+void spawn_explosion();
+void spawn_explosion_large();
+// The same with spinning fragments among the sparks.
+void spawn_explosion_coloured();
+void spawn_explosion_large_coloured();
+// Silent: fragments, and flames that crawl away.
+void spawn_wreck_debris();
+
+// Three draws: a point within a few units of the current actor.
+Vec3 point_in_small_burst();
