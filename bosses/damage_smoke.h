@@ -1,0 +1,15 @@
+// The smoke that a badly damaged boss trails.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/data/maths.h"
+
+// Two draws each: a puff within `reach` of the wound, blown down the screen.
+void spawn_wound_smoke(Vec3 wound, int reach = 3);
+void spawn_wound_glow(Vec3 wound, int reach = 2);
+// Takes the puffs' registers out of the template again, so that the shots that follow do not inherit them.
+void forget_wound_smoke();
+
+// All three: the smoke of every wound, then the glow of every wound.
+void smoke_from(std::initializer_list<Vec3> wounds);
