@@ -61,10 +61,4 @@ inline Ints whole_within(Floats value, Floats low, Floats high) {
     return __builtin_convertvector(value, Ints);
 }
 
-inline Lanes narrowed(Ints first, Ints second) {
-    static_assert(std::endian::native == std::endian::little);
-    return __builtin_shufflevector(std::bit_cast<Lanes>(first), std::bit_cast<Lanes>(second), 0, 2, 4, 6, 8,
-                                   10, 12, 14);
-}
-
 }  // namespace platform::raster

@@ -13,19 +13,6 @@ struct Ramp {
     Floats at(Floats distance) const { return start + slope * distance; }
 };
 
-// Those distances for the two halves of a block.
-struct Distances {
-    Floats first, second;
-
-    Distances(int x, const Span& span)
-        : first(Floats{0, 1, 2, 3} + static_cast<float>(x - span.left)), second(first + 4) {}
-};
-
-inline Lanes levels(Ramp ramp, const Distances& at, float highest) {
-    const Floats low = {}, high = low + highest;
-    return narrowed(whole_within(ramp.at(at.first), low, high), whole_within(ramp.at(at.second), low, high));
-}
-
 struct Plane {
     double at_origin, per_column, per_row;
 
@@ -33,6 +20,30 @@ struct Plane {
         return {static_cast<float>(at_origin + per_column * span.left + per_row * span.y),
                 static_cast<float>(per_column)};
     }
+};
+
+// A plane of 16-bit values, true to within 1. Its fixed-point sums wrap, which harms only pixels outside the
+// triangle.
+class LevelPlane {
+public:
+    explicit LevelPlane(const Plane& plane)
+        : at_origin_(fixed(plane.at_origin)),
+          per_column_(fixed(plane.per_column)),
+          per_row_(fixed(plane.per_row)) {
+        for (u32 i = 0; i < BLOCK; ++i) offsets_[i] = static_cast<u16>((i * per_column_ + 0x8000) >> 16);
+    }
+
+    Lanes block_at(u32 x, u32 y) const {
+        return offsets_ + static_cast<u16>((at_origin_ + per_row_ * y + per_column_ * x) >> 16);
+    }
+
+private:
+    static u32 fixed(double value) {
+        return static_cast<u32>(static_cast<s64>(std::clamp(value * 0x10000, -1e18, 1e18)));
+    }
+
+    u32 at_origin_, per_column_, per_row_;
+    Lanes offsets_{};
 };
 
 // Fits planes to values at the corners of a triangle that has an area.

@@ -1,5 +1,5 @@
-// Where a triangle's source pixels come from. along() gives a function from a block's distances to its
-// pixels.
+// Where a triangle's source pixels come from. A shader works in two steps: along() gives a function from a
+// block's column to a Sample, and pixels() turns that into the block's source pixels.
 #pragma once
 
 #include "platform/raster/blenders.h"
@@ -8,37 +8,49 @@
 namespace platform::raster {
 
 struct FlatShader {
-    Lanes pixels;
+    using Sample = Lanes;
+    Lanes colour;
 
     auto along(const Span&) const {
-        return [this](const Distances&) { return pixels; };
+        return [this](int) { return colour; };
     }
+    static Lanes pixels(Sample sample) { return sample; }
 };
 
 class GouraudShader {
 public:
+    using Sample = Lanes;
+
     GouraudShader(const PlaneFitter& fitter, Layout layout)
         : layout_(layout),
-          red_(fitter.fit([](const Vertex& v) { return v.colour.red + 0.5; })),
-          green_(fitter.fit([](const Vertex& v) { return v.colour.green + 0.5; })),
-          blue_(fitter.fit([](const Vertex& v) { return v.colour.blue + 0.5; })) {}
+          red_(fit(fitter, &Colour::red)),
+          green_(fit(fitter, &Colour::green)),
+          blue_(fit(fitter, &Colour::blue)) {}
 
     auto along(const Span& span) const {
-        return [this, red = red_.along(span), green = green_.along(span),
-                blue = blue_.along(span)](const Distances& at) {
-            return layout_.pack({levels(red, at, 255), levels(green, at, 255), levels(blue, at, 255)});
+        return [this, y = span.y](int x) {
+            return layout_.pack(
+                {red_.block_at(x, y) >> 8, green_.block_at(x, y) >> 8, blue_.block_at(x, y) >> 8});
         };
     }
+    static Lanes pixels(Sample sample) { return sample; }
 
 private:
+    // In 256ths of a level.
+    static Plane fit(const PlaneFitter& fitter, u8 Colour::*channel) {
+        return fitter.fit([=](const Vertex& v) { return v.colour.*channel * 256 + 128; });
+    }
+
     Layout layout_;
-    Plane red_, green_, blue_;
+    LevelPlane red_, green_, blue_;
 };
 
 // Takes the nearest texel. Without PERSPECTIVE the three corners must be equally far away.
 template <bool PERSPECTIVE>
 class TextureShader {
 public:
+    using Sample = std::array<u32, BLOCK>;  // indexes of texels
+
     TextureShader(const PlaneFitter& fitter, const Texture& texture)
         : texels_(texture.stored().row(0)),
           stride_(static_cast<float>(texture.stored().width())),
@@ -47,13 +59,14 @@ public:
           rhw_(fitter.fit(weight)) {}
 
     auto along(const Span& span) const {
-        return [this, u = u_.plane.along(span), v = v_.plane.along(span),
-                rhw = rhw_.along(span)](const Distances& at) {
-            const auto indexes = std::bit_cast<std::array<u32, BLOCK>>(
-                std::array{indexes_at(at.first, u, v, rhw), indexes_at(at.second, u, v, rhw)});
-            return gather(texels_, indexes.data());
+        return [this, u = u_.plane.along(span), v = v_.plane.along(span), rhw = rhw_.along(span),
+                left = span.left](int x) {
+            const Floats distance = Floats{0, 1, 2, 3} + static_cast<float>(x - left);
+            return std::bit_cast<Sample>(
+                std::array{indexes_at(distance, u, v, rhw), indexes_at(distance + 4, u, v, rhw)});
         };
     }
+    Lanes pixels(const Sample& sample) const { return gather(texels_, sample.data()); }
 
 private:
     static double weight(const Vertex& vertex) { return PERSPECTIVE ? vertex.rhw : 1; }

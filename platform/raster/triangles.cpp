@@ -1,4 +1,6 @@
 // Triangles: one inner loop, compiled for each shader, each blender, and with and without the depth test.
+#include <utility>
+
 #include "platform/raster/shaders.h"
 #include "platform/raster/shapes.h"
 
@@ -13,33 +15,59 @@ struct Job {
     const Paint& paint;
 };
 
+// A little inside the 16 bits at both ends, so that rounding cannot wrap it.
+double depth_of(const Vertex& vertex) { return double{vertex.z} * (FARTHEST - 4) + 2.5; }
+
+template <class Shader>
+struct Block {
+    typename Shader::Sample sample;
+    Lanes mask, depth;
+    int index;  // of its first pixel
+};
+
 template <bool DEPTH_TEST, class Shader, class Blender>
-[[gnu::flatten]] void draw_spans(const Job& job, const Shader shader, const Blender blender) {
-    const Plane depth_plane = job.fitter.fit([](const Vertex& v) { return double{v.z} * FARTHEST + 0.5; });
+void write_blocks(const Job& job, std::span<const Block<Shader>> blocks, const Shader& shader,
+                  const Blender& blender) {
     const Keying keying = job.paint.texture ? job.paint.keying : Keying::OPAQUE;
     u16* const pixels = job.target.row(0);
     u16* const depths = job.depths;
-    const int width = job.target.width();
-
-    job.outline.for_each_span([&](const Span span) {
-        const auto shade = shader.along(span);
-        const Ramp depth_ramp = depth_plane.along(span);
-        for (int x = block_start(span.left); x < span.right; x += BLOCK) {
-            const int index = span.y * width + x;
-            const Distances at(x, span);
-            Lanes mask = columns_between(x, span.left, span.right);
-            Lanes depth, old_depth;
-            if constexpr (DEPTH_TEST) {
-                depth = levels(depth_ramp, at, FARTHEST);
-                old_depth = load(depths + index);
-                mask &= mask_of(depth <= old_depth);
-            }
-            const Lanes source = shade(at);
-            mask &= unkeyed(source, keying);
-            if constexpr (DEPTH_TEST) store(depths + index, choose(mask, depth, old_depth));
-            blend_block(blender, blender.prepare(source, mask), pixels + index);
+    for (const Block<Shader>& block : blocks) {
+        const Lanes source = shader.pixels(block.sample);
+        Lanes mask = block.mask & unkeyed(source, keying);
+        if constexpr (DEPTH_TEST) {
+            const Lanes old_depth = load(depths + block.index);
+            mask &= mask_of(block.depth <= old_depth);
+            store(depths + block.index, choose(mask, block.depth, old_depth));
         }
+        blend_block(blender, blender.prepare(source, mask), pixels + block.index);
+    }
+}
+
+// Blocks are gathered over several rows and then written together. The processor overlaps two short loops
+// much better than one long chain from the division to the blend.
+template <bool DEPTH_TEST, class Shader, class Blender>
+[[gnu::flatten]] void draw_spans(const Job& job, const Shader shader, const Blender blender) {
+    constexpr std::size_t ENOUGH = 64;
+    std::array<Block<Shader>, ENOUGH + MAX_WIDTH / BLOCK> blocks;
+    std::size_t count = 0;
+    const auto flush = [&] {
+        write_blocks<DEPTH_TEST, Shader>(job, {blocks.data(), std::exchange(count, 0)}, shader, blender);
+    };
+
+    const LevelPlane depths(job.fitter.fit(depth_of));
+    const int width = job.target.width();
+    job.outline.for_each_span([&](const Span span) {
+        const auto sample = shader.along(span);
+        for (int x = block_start(span.left); x < span.right; x += BLOCK) {
+            Block<Shader>& block = blocks[count++];
+            block.sample = sample(x);
+            block.mask = columns_between(x, span.left, span.right);
+            if constexpr (DEPTH_TEST) block.depth = depths.block_at(x, span.y);
+            block.index = span.y * width + x;
+        }
+        if (count >= ENOUGH) flush();
     });
+    flush();
 }
 
 template <class Shader>
