@@ -1,0 +1,55 @@
+// Thirteen clouds on black, to be added to the picture. Each is a heap of puffs, frayed by noise and lit through.
+#version 3.7;
+#include "common/sheet.inc"
+#include "ocean/painting.inc"
+
+#macro Cumulus(Left, Top, Width, Height, Puffs, Seed)
+  #local Dice = seed(Seed);
+  #local Half = min(Width, Height)/2;
+  #local HalfWidth = Width/2;
+  #local HalfHeight = Height/2;
+  #local Grain = 4 + Half*.42;
+
+  // Positive inside the cloud. The biggest puffs are in the middle.
+  #local Heap = function {
+    max(
+      #for (I, 1, Puffs)
+        #local Out = sqrt((I - 1)/Puffs);
+        #local Radius = Half*(.6 - .36*Out)*(.8 + .3*rand(Dice));
+        #local Turn = I*2.4 + rand(Dice);
+        #local AtX = cos(Turn)*Out*(HalfWidth*.88 - Radius);
+        #local AtY = sin(Turn)*Out*(HalfHeight*.84 - Radius);
+        Radius - f_r(x - AtX, y - AtY, z),
+      #end -99)
+  }
+  #local Vapour = function {
+    Ramp(Heap(x, y, z) + Grain*(.75*Billow(x/Grain + Seed, y/Grain, z/Grain) - .36), -.12*Grain, .3*Grain)
+  }
+  #local Margin = function { Ramp(min(HalfWidth - abs(x), HalfHeight - abs(y)), .5, 1 + Half*.16) }
+  #local Step = Grain*.16;
+
+  box {
+    -<HalfWidth, HalfHeight, Half*.75>, <HalfWidth, HalfHeight, Half*.2>
+    hollow pigment { rgbt 1 }
+    interior {
+      // Vapour shines by the sunlight that reaches it, and hides what is behind it.
+      media {
+        method 3 intervals 1 samples 22 aa_level 1
+        emission 2.4/Grain
+        density {
+          function { select(-Vapour(x, y, z), Vapour(x, y, z)*Margin(x, y, z)*(.17 + .82*exp(-.8*Vapour(x - Step, y + Step, z - Step*.7) - 1.1*Vapour(x - 3*Step, y + 3*Step, z - 2*Step))), 0) }
+          color_map { [0 rgb 0] [.25 rgb <.2, .225, .27>] [1 rgb <1.1, 1, .85>] }
+        }
+      }
+      media { method 3 intervals 1 samples 22 aa_level 1 absorption 2.4/Grain density { function { Vapour(x, y, z)*.999 } } }
+    }
+    translate Cell(Left, Top, Width, Height)
+  }
+#end
+
+Cumulus(0, 60, 160, 80, 16, 1)
+Cumulus(200, 0, 120, 90, 13, 2)
+Cumulus(0, 140, 100, 50, 10, 3)
+#for (I, 0, 2) Cumulus(60*I, 25, 60, 30, 7, 4 + I) #end
+#for (I, 0, 3) Cumulus(20*I, 0, 20, 20, 4, 7 + I) #end
+#for (I, 0, 2) Cumulus(80 + 40*I, 0, 40, 20, 6, 11 + I) #end

@@ -1,0 +1,74 @@
+// The sunset beyond the fortress. The game shows the middle two thirds, and the horizon is half way down.
+#version 3.7;
+#include "common/sheet.inc"
+#include "ocean/painting.inc"
+
+// From here on x is pixels right of the sun and y pixels above the horizon.
+#declare SunHeight = 30;
+#declare FromSun = function(x, y) { sqrt(x*x + pow(y - SunHeight, 2)) }
+#declare Warmth = function(x, y) { exp(-sqrt(x*x*.3 + pow(y - SunHeight*.7, 2))/58) }
+
+// A deck of cloud in perspective: it thins toward the sun, and its near side catches the light.
+#declare Deck = function(x, y) {
+  max(0, .62*Rough(x/(y + 22)*1.5 + 3, 420/(y + 22), 6.2) + .3*Billow(x/(y + 22)*7, 1100/(y + 22), 2) - .13 - .5*exp(-pow(FromSun(x*.6, y)/20, 2)))
+}
+#declare Underlit = function(x, y) { Clamp(.2 + 2.3*(Deck(x, y) - Deck(x*.985, y - .7 - y*.035)) + .75*Warmth(x, y) - .55*Deck(x, y)) }
+#declare Cirrus = function(x, y) { Ramp(Rough((x + y)/(y + 40)*1.1, 700/(y + 40), 13) + .35*Wobble(x/3, y/1.2, 0), .1, 1.1) }
+
+#declare Sky = pigment {
+  function { Clamp(.92*Warmth(x, y) + .2*exp(-y/30) + .035*Wobble(atan2(x, y - SunHeight)*7, 0, 0)*Ramp(FromSun(x, y), 10, 50)) }
+  color_map {
+    [.05 rgb Screen(18, 20, 62)] [.18 rgb Screen(48, 36, 98)] [.32 rgb Screen(118, 52, 110)] [.48 rgb Screen(196, 72, 84)]
+    [.66 rgb Screen(240, 122, 56)] [.84 rgb Screen(255, 184, 78)] [1 rgb Screen(255, 226, 140)]
+  }
+}
+
+// Far islands, as heights above the horizon.
+#declare FarRange = function(x) { Ramp(abs(x + 6), 22, 110)*(15 + 11*Rough(x/26, 0, 3)) }
+#declare NearRange = function(x) { Ramp(abs(x - 4), 52, 150)*(30 + 17*Rough(x/33, 0, 8)) - 4 }
+#declare Ripple = function(x, y) { Rough(x/(5 - y)*4.5, 330/(5 - y), 1) + .5*Wobble(x/3.5, y/.7, 0) }
+
+plane {
+  z, 0
+  texture { pigment { Sky } finish { Unlit } }
+  texture { pigment { function { .4*Cirrus(x, max(0, y))*Ramp(y, 25, 70) } Wash(Screen(250, 140, 130)) } finish { Unlit } }
+  texture {
+    pigment { function { Clamp(Ramp(FromSun(x, y), 11.5, 10.3) + .6*exp(-FromSun(x, y)/13)) } Wash(<1.3, 1.1, .7>) }
+    finish { Unlit }
+  }
+  texture {
+    pigment {
+      function { Ramp(Deck(x, max(0, y)), 0, .16)*Ramp(y, 0, 22)*.97 }
+      pigment_map {
+        [0 rgbt <.7, .2, .1, 1>]
+        [1 function { Underlit(x, max(0, y)) }
+           color_map {
+             [0 rgb Screen(34, 22, 58)] [.25 rgb Screen(72, 34, 76)] [.5 rgb Screen(160, 56, 76)] [.75 rgb Screen(244, 120, 62)]
+             [1 rgb Screen(255, 214, 128)]
+           }]
+      }
+    }
+    finish { Unlit }
+  }
+  texture { pigment { function { .8*Ramp(y - FarRange(x), .5, -.5) } Wash(Screen(128, 52, 82)) } finish { Unlit } }
+  // The sea, and the sun's path on it.
+  texture {
+    pigment {
+      function { select(y, 1, 0) }
+      pigment_map {
+        [0 rgbt 1]
+        [1 function { Clamp(.12 + .36*exp(y/22 - abs(x)/150) + (.13 + .3*exp(-pow(x/(12 - .3*y), 2)))*Ripple(x, min(0, y)) + .48*exp(y/130 - pow(x/(11 - .26*y), 2))) }
+           color_map {
+             [0 rgb Screen(14, 14, 42)] [.2 rgb Screen(44, 28, 72)] [.4 rgb Screen(126, 52, 82)] [.65 rgb Screen(230, 112, 58)]
+             [1 rgb Screen(255, 228, 150)]
+           }]
+      }
+    }
+    finish { Unlit }
+  }
+  texture {
+    pigment { function { .95*Ramp(y - NearRange(x), .5, -.5)*Ramp(y + 4 + NearRange(x)*.25, -2, 1)*Ramp(NearRange(x), -4, -3) } Wash(Screen(46, 24, 58)) }
+    finish { Unlit }
+  }
+  translate <160, -120, 0>
+}
