@@ -22,6 +22,7 @@ inline platform::PixelFormat pixel_format = platform::PixelFormat::RGB565;
 inline s32 screen_scale = 1;
 inline s32 max_texture_size = 256;
 inline bool gouraud_failed = false;
+inline bool display_setup_failed = false;  // the shut-down has a message to show
 
 inline bool sheets_exist() { return sheet_surfaces[5].has_value(); }
 // Whether requests will reach the 3D device.
@@ -31,7 +32,10 @@ bool init_display();
 void release_display();
 void present_frame();
 void clear_screen();
+void fill_rect_black(platform::Surface& surface, platform::Rect area);
 
+// The machine has taken the surfaces' contents away.
+void lose_surfaces();
 // Restores every surface and refills the sheets. Returns whether that worked.
 bool restore_surfaces();
 // To be asked before touching a surface's pixels: recovers if it was lost. False: leave it alone.

@@ -89,4 +89,3 @@
 [[gnu::weak]] void update_menu_screen() { cur_alive = false; }
 [[gnu::weak]] void update_model_viewer() { cur_alive = false; }
 [[gnu::weak]] void update_movie_player() { cur_alive = false; }
-[[gnu::weak]] void handle_hot_keys() {}

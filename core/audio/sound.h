@@ -40,6 +40,7 @@ enum Music {
     MUSIC_ENDING = 12,
 };
 
+inline bool sound_enabled = false;
 inline s32 master_volume = 100;  // of the effects, in percent
 inline Music current_music = MUSIC_ORBIT;
 inline bool music_playing = false;
@@ -49,6 +50,8 @@ void play_sound(SoundSlot slot, int volume, int pan = 0, bool loop = false);
 void stop_sound(SoundSlot slot);
 void play_music(Music music);
 
+// False after a reported failure. Sound that is switched off, or has no device, is no failure: it stays off.
 bool init_sound();
 bool load_sound_effects();
+void release_sound_buffers();
 void release_sound();

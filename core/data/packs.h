@@ -29,8 +29,17 @@ inline PackModule sound_pack_module;
 inline DataConfig data_config{};
 inline SoundConfig sound_config = SOUND_CONFIG_FULL;
 
+constexpr int SOUND_TABLE_SIZE = 1024;
+inline Bytes sound_table;  // empty when there is no sound pack
+
+// Finds both packs in the program's folder, and reads their configuration. A failure is reported.
+bool open_packs();
+void close_packs();
+// Gives back the memory of what has been read from them; every span stays valid.
+void trim_packs();
+
 // All three give an empty span for a resource that is not there. The bytes last as long as the pack, and
-// may lie at any alignment.
+// may lie at any alignment. A damaged one counts as not there, and ends the game.
 Bytes find_resource_in(const PackModule& module, std::string_view name, ResourceType type);
 Bytes find_builtin_resource(std::string_view name, ResourceType type);
 // In the pack, else among the game's own.

@@ -11,6 +11,10 @@ enum FfEffect {
     FF_SINE_SOFT_NORTH = 7,
 };
 
+// False after a reported failure. Having no such joystick is none.
+bool init_force_feedback();
+void release_force_feedback();
+
 void start_force_feedback(FfEffect effect);
 void stop_force_feedback(FfEffect effect);
 

@@ -26,6 +26,9 @@ inline bool held(InputBit bit) { return (input_word & bit) != 0; }
 // The real keyboard at this moment, whatever a replay says: for ESC and the function keys.
 bool key_held(platform::Key key);
 
+// Chooses the joystick and takes its centre: where it rests, if button 1 or 2 is held.
+void find_joystick();
+
 bool init_input();
 void release_input();
 void read_input();

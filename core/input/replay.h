@@ -21,3 +21,7 @@ inline Bytes demo_replays;
 int replay_slot_index();
 // Loads a block of demo_replays, and takes the seed, the difficulty and option E from its header.
 void start_replay(int slot);
+
+// This tick's recorded input; nothing once the block has run out.
+u16 next_replay_input();
+void record_replay_input(u16 word);
