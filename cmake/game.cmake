@@ -10,3 +10,10 @@ target_link_libraries(game PUBLIC save_file platform)
 
 # Temporary, while parts of the game are still being written.
 target_link_options(game PUBLIC -no-pie -Wl,--unresolved-symbols=ignore-in-object-files)
+
+# The game on the headless back end, with the built packs at hand: what tests and tools link.
+add_library(headless_game INTERFACE)
+target_sources(headless_game INTERFACE $<TARGET_OBJECTS:game> $<TARGET_OBJECTS:builtin_resources>)
+target_link_libraries(headless_game INTERFACE game builtin_resources platform_headless)
+target_compile_definitions(headless_game INTERFACE BUILT_GAME_DIR="${GAME_DIR}")
+add_dependencies(headless_game gfxpack bgmpack)
