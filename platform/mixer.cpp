@@ -17,7 +17,8 @@ float gain_of(int volume) {
 }
 
 float sample_at(const u8* bytes, u32 bits) {
-    return static_cast<float>(bits == 8 ? (bytes[0] - 128) * 256 : static_cast<s16>(bytes[0] | bytes[1] << 8));
+    return static_cast<float>(bits == 8 ? (bytes[0] - 128) * 256
+                                        : static_cast<s16>(bytes[0] | bytes[1] << 8));
 }
 
 s16 saturated(float sum) { return static_cast<s16>(std::clamp(sum, -32768.0f, 32767.0f)); }
@@ -50,7 +51,8 @@ void Mixer::mix(std::span<StereoFrame> output) {
         std::array<Level, BLOCK_FRAMES> sums{};
         const std::size_t count = std::min(output.size(), sums.size());
         for (Voice& voice : voices_) voice.add_to(std::span(sums).first(count));
-        for (std::size_t i = 0; i < count; ++i) output[i] = {saturated(sums[i].left), saturated(sums[i].right)};
+        for (std::size_t i = 0; i < count; ++i)
+            output[i] = {saturated(sums[i].left), saturated(sums[i].right)};
         output = output.subspan(count);
     }
 }

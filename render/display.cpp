@@ -52,7 +52,8 @@ void create_surfaces(platform::DisplayMode mode) {
     if (save_data.fast_screen == 0 || save_data.renderer == RENDERER_SYSTEM) {
         render_surface = &offscreen_render_surface.emplace(SCREEN_WIDTH, SCREEN_HEIGHT, pixel_format);
     }
-    for (std::optional<Surface>& sheet : sheet_surfaces) sheet.emplace(SCREEN_WIDTH, SCREEN_HEIGHT, pixel_format);
+    for (std::optional<Surface>& sheet : sheet_surfaces)
+        sheet.emplace(SCREEN_WIDTH, SCREEN_HEIGHT, pixel_format);
     if (uses_3d_renderer()) {
         work_surface.emplace(WORK_WIDTH_3D, WORK_HEIGHT_3D, pixel_format);
     } else {

@@ -39,7 +39,8 @@ std::optional<platform::Sound> find_sound(int record) {
     SoundEntry entry;
     std::memcpy(&entry, &sound_table[offset], sizeof entry);
 
-    const platform::SoundFormat format = {.channels = entry.channels, .rate = entry.rate.value(), .bits = entry.bits};
+    const platform::SoundFormat format = {
+        .channels = entry.channels, .rate = entry.rate.value(), .bits = entry.bits};
     if (!format.playable() || entry.block_align != format.frame_size()) return std::nullopt;
 
     const std::string_view name(entry.name.begin(), std::ranges::find(entry.name, '\0'));

@@ -37,7 +37,9 @@ void show_message(std::string_view caption, std::string_view text) {
     machine.messages.emplace_back(text);
 }
 
-bool open_window(std::string_view, Bytes) { return machine.screen.window_open = !machine.screen.window_refused; }
+bool open_window(std::string_view, Bytes) {
+    return machine.screen.window_open = !machine.screen.window_refused;
+}
 void close_window() { machine.screen.window_open = false; }
 
 std::optional<Event> next_event() {

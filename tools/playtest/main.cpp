@@ -42,7 +42,8 @@ std::optional<TickRecord> timed_tick(long number) {
     TickRecord tick = {.number = number, .scene = scene, .loaded_scene = scene_tick == 0};
     const auto start = std::chrono::steady_clock::now();
     if (!run_tick()) return std::nullopt;
-    tick.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    tick.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return tick;
 }
 
@@ -65,7 +66,8 @@ Summary play(const Options& options, Pilot* pilot) {
         has_played |= tick->scene == SCENE_STAGE;
         if (!options.ticks && has_played && (tick->scene == SCENE_TITLE || tick->scene == SCENE_LOGO)) break;
     }
-    if (!options.trace.empty() && !trace.flush()) throw std::runtime_error("cannot write " + options.trace.string());
+    if (!options.trace.empty() && !trace.flush())
+        throw std::runtime_error("cannot write " + options.trace.string());
     return summary;
 }
 

@@ -9,7 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
-const char* const USAGE = R"(Runs the game without a window, as fast as it goes, pressing keys as a player would.
+const char* const USAGE =
+    R"(Runs the game without a window, as fast as it goes, pressing keys as a player would.
 
   --dir DIR         game folder to use; default, a scratch folder with the built packs
   --set FIELD=N     a field of the settings file, such as renderer=2 or key_code[4]=45 (repeatable)

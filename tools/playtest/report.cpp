@@ -73,6 +73,6 @@ void print_trace_header(std::ostream& out) {
 
 void print_trace_row(std::ostream& out, const TickRecord& tick) {
     out << tick.number << ',' << +tick.scene << ',' << +stage_number << ',' << stage_time_left << ','
-        << stage_progress << ',' << scores[score_slot] << ',' << player_armour() << ',' << count_in_use(actors)
-        << ',' << count_in_use(draw_list) << ',' << random_state << '\n';
+        << stage_progress << ',' << scores[score_slot] << ',' << player_armour() << ','
+        << count_in_use(actors) << ',' << count_in_use(draw_list) << ',' << random_state << '\n';
 }
