@@ -4,13 +4,16 @@
 
 #include "platform/types.h"
 
+constexpr u32 RANDOM_FACTOR = 214013;
+constexpr u32 RANDOM_TERM = 2531011;
+
 inline u32 random_state = 1;
 
 inline void seed_random(u32 seed) { random_state = seed; }
 
 // 0..32767.
 inline int next_random() {
-    random_state = random_state * 214013u + 2531011u;
+    random_state = random_state * RANDOM_FACTOR + RANDOM_TERM;
     return static_cast<int>(random_state >> 16 & 0x7FFF);
 }
 
