@@ -1,4 +1,4 @@
-// The flagship as it arrives, and its beak shut, opening and open. Haze is 1 for the far set.
+// The flagship as it arrives, and its beak shut, opening and open. Haze veils the far set.
 #version 3.7;
 #include "common/sheet.inc"
 #include "fleet/flagship.inc"

@@ -19,31 +19,37 @@
 }
 #declare Bedrock = function(x, y) { Massif(x + 15*Rough(x/44, y/44, 1), y + 15*Rough(x/44, y/44, 9)) }
 
+// The big island's cone, with gullies down its sides and a crater in its top.
+#declare Volcano = function(x, y) {
+  Hill(x, y, 232, 98, 34, 36)*(.2 - .3*abs(Wobble(sin(atan2(x - 232, y - 98))*3.2, cos(atan2(x - 232, y - 98))*3.2, Wobble(x/14, y/14, 0)*.6)))
+  + .22*Hill(x, y, 232, 98, 13, 13) - .62*Hill(x, y, 232, 98, 5.5, 5.5)
+}
+
 // Above 0 is land, 1 the summit; -1 is the floor of the deep. Ridges grow with the height.
 #declare Carve = function(x, y, Rock) {
-  Rock - .86 + (.025 + .13*min(1, Rock))*Rough(x/15, y/15, 3) + max(0, Rock - .9)*(.3 - .75*Billow(x/21, y/21, 5))
+  Rock - .86 + (.025 + .13*min(1, Rock))*Rough(x/15, y/15, 3) + max(0, Rock - .9)*(.36 - .8*Billow(x/19, y/19, 5)) + Volcano(x, y)
 }
 
 // Working out the ground is slow, so it is done once, into a map two points to the pixel.
 #declare GroundMap = function {
   pattern {
-    image_pattern { function 720, 640 { Clamp(.4 + .35*Carve(x*360 - 20, y*320 + Top - 40, Bedrock(x*360 - 20, y*320 + Top - 40))) } interpolate 2 }
+    image_pattern { function 720, 640 { Clamp(.35 + .3*Carve(x*360 - 20, y*320 + Top - 40, Bedrock(x*360 - 20, y*320 + Top - 40))) } interpolate 2 }
   }
 }
-#declare Ground = function(x, y) { (GroundMap((x + 20)/360, 1 - (y - Top + 40)/320, 0) - .4)/.35 }
+#declare Ground = function(x, y) { (GroundMap((x + 20)/360, 1 - (y - Top + 40)/320, 0) - .35)/.3 }
 
 // Sun on the slopes, and the shadow of whatever stands between a place and the sun.
 #declare Sunlight = function(x, y) {
-  Clamp(.5 + 5.5*(Ground(x + .5, y + .5) - Ground(x - .5, y - .5)) + .13*Wobble(x/1.3, y/1.3, 0))
-  *(1 - .6*Ramp(max(Ground(x - 3, y - 3) - .11, Ground(x - 7, y - 7) - .26) - Ground(x, y), 0, .07))
+  Clamp(.5 + 6.5*(Ground(x + .5, y + .5) - Ground(x - .5, y - .5)) + .13*Wobble(x/1.3, y/1.3, 0))
+  *(1 - .6*Ramp(max(Ground(x - 3, y - 3) - .08, Ground(x - 7, y - 7) - .19) - Ground(x, y), 0, .07))
 }
 
 // Fair-weather cumulus in streets along the wind, and a cap on each high island.
 #declare CloudCover = function(x, y) {
-  .42*Wobble((x + .5*y)/70, (y - .5*x)/120, 21.4) + .55*Hill(x, y, 300, 40, 50, 44) + .62*Hill(x, y, 10, 300, 50, 34)
-  + .55*Hill(x, y, 290, 226, 50, 20) + .5*Hill(x, y, 30, 100, 50, 34) - .3*Hill(x, y, 160, 240, 70, 900) - .3*Hill(x, y, 72, 376, 50, 50)
+  .42*Wobble((x + .5*y)/70, (y - .5*x)/120, 21.4) + .45*Hill(x, y, 310, 30, 50, 44) + .5*Hill(x, y, 10, 300, 50, 30) + .4*Hill(x, y, 300, 376, 60, 14) + .42*Hill(x, y, 30, 456, 70, 18)
+  + .55*Hill(x, y, 290, 226, 50, 20) + .5*Hill(x, y, 30, 100, 50, 34) - .16*Hill(x, y, 160, 240, 70, 900) - .3*Hill(x, y, 72, 376, 50, 50)
 }
-#declare Cloud = function(x, y) { max(0, CloudCover(x, y) + .3*Wobble(x/17, y/17, 2) + .55*Billow(x/13, y/13, 14) - .58) }
+#declare Cloud = function(x, y) { max(0, CloudCover(x, y) + .27*Wobble(x/13, y/11, 2) + .5*Billow(x/11, y/11, 14) - .47) }
 
 // A ship's wake, spreading behind a speck that steams along (DirX, DirY).
 #declare WakeShape = function(Aft, Abeam) {
@@ -52,7 +58,7 @@
 #declare Wake = function(x, y, AtX, AtY) { WakeShape(.8*(y - AtY) - .6*(x - AtX), .6*(y - AtY) + .8*(x - AtX)) }
 
 #macro Terrain(Light)
-  function { Clamp(Ground(x, y) + .07*Wobble(x/5, y/5, 8)*Ramp(Ground(x, y), .02, .12)) }
+  function { Clamp(.8*Ground(x, y) + .07*Wobble(x/5, y/5, 8)*Ramp(Ground(x, y), .02, .12)) }
   color_map {
     [.012 rgb Screen(176, 166, 126)*(Light*.4 + .5)] [.035 rgb Screen(70, 104, 52)*Light] [.14 rgb Screen(36, 80, 42)*Light]
     [.36 rgb Screen(58, 92, 46)*Light] [.55 rgb Screen(98, 102, 62)*Light] [.72 rgb Screen(108, 92, 78)*Light] [1 rgb Screen(130, 120, 116)*Light]
@@ -87,7 +93,7 @@ plane {
         (.03 + .2*Hill(x, y, 110, 290, 130, 150))*(.75 + .4*Rough(x/60 + Wobble(x/70, y/70, 4), y/34, 17))
         *Clamp(.4 + .5*Wobble((x - .5*y)/5, (y + .5*x)/1.4, 0) + .2*sin((y + .5*x)*1.25 + 5*Wobble(x/22, y/22, 3)))
       }
-      Wash(Screen(96, 150, 184))
+      Wash(Screen(76, 150, 190))
     }
     finish { Unlit }
   }
@@ -95,7 +101,7 @@ plane {
   texture {
     pigment {
       function {
-        Clamp(.55*Ramp(abs(Ground(x, y) + .27), .03, 0)*Ramp(Ground(x, y) - Ground(x - 1, y - 1), .004, .04)*Ramp(Wobble(x/4, y/4, 2), -.5, .4)
+        Clamp(.6*Ramp(abs(Ground(x, y) + .27), .034, 0)*Ramp(Ground(x, y) - Ground(x - 1, y - 1), -.03, .04)*Ramp(abs(Ground(x + 1, y) - Ground(x - 1, y)) + abs(Ground(x, y + 1) - Ground(x, y - 1)), .03, .08)*Ramp(Wobble(x/4, y/4, 2), -.5, .4)
               + .45*Ramp(Ground(x, y), -.03, 0)*Ramp(Wobble(x/3, y/3, 5), -.6, .5)
               + .5*(Wake(x, y, 168, 318) + Wake(x, y, 160, 340) + Wake(x, y, 146, 322) + Wake(x, y, 176, 196)))
       }
@@ -112,10 +118,10 @@ plane {
     finish { Unlit }
   }
   // The clouds' shadows, then the clouds.
-  texture { pigment { function { .62*Ramp(Cloud(x - 6, y - 7), 0, .14) } Wash(Screen(3, 14, 40)) } finish { Unlit } }
+  texture { pigment { function { .62*Ramp(Cloud(x - 6, y - 7), 0, .22) } Wash(Screen(3, 14, 40)) } finish { Unlit } }
   texture {
     pigment {
-      function { Ramp(Cloud(x, y), 0, .17)*.94 }
+      function { pow(Ramp(Cloud(x, y), 0, .26), 1.4)*.92 }
       pigment_map {
         [0 rgbt <.3, .38, .5, 1>]
         [1 function { Clamp(.62 + 1.7*(Cloud(x + .7, y + .7) - Cloud(x - .7, y - .7)) + .9*(Cloud(x, y) - Cloud(x - 3.5, y - 3.5))) }
@@ -126,7 +132,7 @@ plane {
   }
   // Miles of air, and streaks of cirrus in it.
   texture {
-    pigment { function { .035 + .09*Ramp(Rough((x + .6*y)/150, (y - .6*x)/34, 40), 0, 1.1) } Wash(Screen(110, 150, 205)) }
+    pigment { function { .035 + .09*Ramp(Rough((x + .6*y)/150, (y - .6*x)/34, 40), 0, 1.1) } Wash(Screen(84, 150, 210)) }
     finish { Unlit }
   }
   translate -y*Top scale <1, -1, 1>

@@ -8,25 +8,30 @@
   #local Half = min(Width, Height)/2;
   #local HalfWidth = Width/2;
   #local HalfHeight = Height/2;
-  #local Grain = 4 + Half*.42;
+  #local Grain = 3 + Half*.4;
+  #local Step = Grain*.16;
 
   // Positive inside the cloud. The biggest puffs are in the middle.
   #local Heap = function {
     max(
       #for (I, 1, Puffs)
         #local Out = sqrt((I - 1)/Puffs);
-        #local Radius = Half*(.6 - .36*Out)*(.8 + .3*rand(Dice));
+        #local Radius = Half*(.66 - .28*Out)*(.8 + .3*rand(Dice));
         #local Turn = I*2.4 + rand(Dice);
         #local AtX = cos(Turn)*Out*(HalfWidth*.88 - Radius);
         #local AtY = sin(Turn)*Out*(HalfHeight*.84 - Radius);
         Radius - f_r(x - AtX, y - AtY, z),
       #end -99)
   }
-  #local Vapour = function {
-    Ramp(Heap(x, y, z) + Grain*(.75*Billow(x/Grain + Seed, y/Grain, z/Grain) - .36), -.12*Grain, .3*Grain)
+  // Noise is dear, so it is only worked out near the surface.
+  #local Fray = function(x, y, z, Depth) {
+    select(Depth + .5*Grain, 0, select(Depth - .75*Grain, Ramp(Depth + Grain*(.8*Billow(x/Grain + Seed, y/Grain, z/Grain) - .42), -.14*Grain, .34*Grain), 1))
+  }
+  #local Vapour = function { Fray(x, y, z, Heap(x, y, z)) }
+  #local Shine = function(x, y, z, Thickness) {
+    select(-Thickness, Thickness*(.1 + .89*exp(-1.1*Vapour(x - Step, y + Step, z - Step*.5) - 1.5*Vapour(x - 3*Step, y + 3*Step, z - 1.3*Step))), 0)
   }
   #local Margin = function { Ramp(min(HalfWidth - abs(x), HalfHeight - abs(y)), .5, 1 + Half*.16) }
-  #local Step = Grain*.16;
 
   box {
     -<HalfWidth, HalfHeight, Half*.75>, <HalfWidth, HalfHeight, Half*.2>
@@ -34,15 +39,26 @@
     interior {
       // Vapour shines by the sunlight that reaches it, and hides what is behind it.
       media {
-        method 3 intervals 1 samples 22 aa_level 1
-        emission 2.4/Grain
+        method 3 intervals 1 samples 14 aa_level 1
+        emission 1.9/Grain
         density {
-          function { select(-Vapour(x, y, z), Vapour(x, y, z)*Margin(x, y, z)*(.17 + .82*exp(-.8*Vapour(x - Step, y + Step, z - Step*.7) - 1.1*Vapour(x - 3*Step, y + 3*Step, z - 2*Step))), 0) }
-          color_map { [0 rgb 0] [.25 rgb <.2, .225, .27>] [1 rgb <1.1, 1, .85>] }
+          function { Shine(x, y, z, Vapour(x, y, z))*Margin(x, y, z) }
+          color_map { [0 rgb 0] [.25 rgb <.2, .215, .24>] [1 rgb <1.25, 1.08, .85>] }
         }
       }
-      media { method 3 intervals 1 samples 22 aa_level 1 absorption 2.4/Grain density { function { Vapour(x, y, z)*.999 } } }
+      media { method 3 intervals 1 samples 14 aa_level 1 absorption 1.9/Grain density { function { Vapour(x, y, z)*.999 } } }
     }
+    translate Cell(Left, Top, Width, Height)
+  }
+
+  // A thin mist around it, which keeps its edge soft when the game enlarges it.
+  box {
+    -<HalfWidth, HalfHeight, -Half>, <HalfWidth, HalfHeight, Half + 1>
+    pigment {
+      function { pow(Margin(x, y, z)*Ramp(Heap(x, y, 0) + Grain*.5*Rough(x/Grain/1.6, y/Grain, Seed), -Grain*.75, Grain*.5), 2.2) }
+      color_map { [0 rgb 0] [1 rgb <.1, .11, .125>] }
+    }
+    finish { Unlit }
     translate Cell(Left, Top, Width, Height)
   }
 #end

@@ -3,7 +3,7 @@
 #version 3.7;
 #include "common/sheet.inc"
 #declare Period = 960;
-#declare Swell = 70;
+#declare Swell = 56;
 #declare Wind = -8;
 #include "ocean/waves.inc"
 
@@ -14,16 +14,12 @@ plane {
   z, 0
   texture {
     pigment {
-      function { Clamp(.33 + Slope(x*.7, y)*(.105 + .04*SunPath(x, y)) + .2*SunPath(x, y)) }
+      function { Clamp(.33 + Slope(x*.8, y)*(.1 + .035*SunPath(x, y)) + .19*SunPath(x, y)) }
       color_map {
         [0 rgb Screen(9, 11, 34)] [.25 rgb Screen(19, 22, 58)] [.42 rgb Screen(40, 33, 78)] [.56 rgb Screen(74, 42, 86)]
         [.7 rgb Screen(122, 58, 80)] [.84 rgb Screen(172, 92, 70)] [1 rgb Screen(226, 160, 100)]
       }
     }
-    finish { Unlit }
-  }
-  texture {
-    pigment { function { .22*Ramp(Crest(x*.7, y) + 1.1*Patches(x, y, 5, 3), 2.3, 3.4) } Wash(Screen(190, 160, 190)) }
     finish { Unlit }
   }
   translate -320*Square*y scale <1, .75, 1>

@@ -4,7 +4,7 @@
 #include "common/sheet.inc"
 #declare Period = 160;
 #declare Swell = 52;
-#declare Wind = 22;
+#declare Wind = 16;
 #include "ocean/waves.inc"
 
 // The sun's glare lies toward the left.
@@ -14,10 +14,10 @@ plane {
   z, 0
   texture {
     pigment {
-      function { Clamp(.4 + .125*Slope(x, y) + .04*Crest(x, y) + .1*Glare(x)) }
+      function { Clamp(.38 + (.1 + .035*Glare(x))*Slope(x, y) + .035*Crest(x, y) + .11*Glare(x)) }
       color_map {
         [0 rgb Screen(4, 22, 52)] [.3 rgb Screen(7, 42, 82)] [.5 rgb Screen(12, 62, 106)] [.66 rgb Screen(28, 88, 130)]
-        [.8 rgb Screen(62, 122, 158)] [.9 rgb Screen(112, 160, 186)] [1 rgb Screen(205, 222, 226)]
+        [.77 rgb Screen(56, 116, 154)] [.84 rgb Screen(108, 158, 186)] [.92 rgb Screen(190, 214, 224)]
       }
     }
     finish { Unlit }
@@ -27,8 +27,8 @@ plane {
   // Whitecaps, and the lace they leave behind.
   texture {
     pigment {
-      function { .5*Ramp(Crest(x, y) + 1.1*Patches(x, y, 4, 3), 2.2, 3.3) + .035*Ramp(abs(Patches(x + .4*Crest(x, y), y, 17, 26)), .09, 0)*Ramp(Patches(x + 500, y, 60, 50), -.1, .6) }
-      Wash(Screen(205, 225, 232))
+      function { Ramp(Crest(x, y), .9, 2.6)*(.5*Ramp(Crest(x, y) + 1.3*Patches(x, y, 3, 2.4), 2.3, 3.4) + .16*Ramp(abs(Patches(x, y, 7, 6)), .16, 0)) }
+      Wash(Screen(176, 222, 238))
     }
     finish { Unlit }
   }

@@ -10,7 +10,7 @@
 
 // A deck of cloud in perspective: it thins toward the sun, and its near side catches the light.
 #declare Deck = function(x, y) {
-  max(0, .62*Rough(x/(y + 22)*1.5 + 3, 420/(y + 22), 6.2) + .3*Billow(x/(y + 22)*7, 1100/(y + 22), 2) - .13 - .5*exp(-pow(FromSun(x*.6, y)/20, 2)))
+  max(0, .62*Rough(x/(y + 22)*1.3 + 3, 420/(y + 22), 6.2) + .24*Billow(x/(y + 22)*7, 1500/(y + 22), 2) - .02 - .42*exp(-pow(FromSun(x*.6, y)/17, 2)))
 }
 #declare Underlit = function(x, y) { Clamp(.2 + 2.3*(Deck(x, y) - Deck(x*.985, y - .7 - y*.035)) + .75*Warmth(x, y) - .55*Deck(x, y)) }
 #declare Cirrus = function(x, y) { Ramp(Rough((x + y)/(y + 40)*1.1, 700/(y + 40), 13) + .35*Wobble(x/3, y/1.2, 0), .1, 1.1) }
@@ -26,21 +26,21 @@
 // Far islands, as heights above the horizon.
 #declare FarRange = function(x) { Ramp(abs(x + 6), 22, 110)*(15 + 11*Rough(x/26, 0, 3)) }
 #declare NearRange = function(x) { Ramp(abs(x - 4), 52, 150)*(30 + 17*Rough(x/33, 0, 8)) - 4 }
-#declare Ripple = function(x, y) { Rough(x/(5 - y)*4.5, 330/(5 - y), 1) + .5*Wobble(x/3.5, y/.7, 0) }
+#declare Ripple = function(x, y) { .8*Rough(x/(14 - y)*4.5, 34*ln(6 - y), 1) + .5*Wobble(x/3.5, y/.7, 0) }
 
 plane {
   z, 0
   texture { pigment { Sky } finish { Unlit } }
   texture { pigment { function { .4*Cirrus(x, max(0, y))*Ramp(y, 25, 70) } Wash(Screen(250, 140, 130)) } finish { Unlit } }
   texture {
-    pigment { function { Clamp(Ramp(FromSun(x, y), 11.5, 10.3) + .6*exp(-FromSun(x, y)/13)) } Wash(<1.3, 1.1, .7>) }
+    pigment { function { Clamp(Ramp(FromSun(x, y), 11.5, 10.3) + .62*exp(-FromSun(x, y)/16)) } Wash(<1.4, 1.1, .62>) }
     finish { Unlit }
   }
   texture {
     pigment {
       function { Ramp(Deck(x, max(0, y)), 0, .16)*Ramp(y, 0, 22)*.97 }
       pigment_map {
-        [0 rgbt <.7, .2, .1, 1>]
+        [0 rgbt <.8, .13, .08, 1>]
         [1 function { Underlit(x, max(0, y)) }
            color_map {
              [0 rgb Screen(34, 22, 58)] [.25 rgb Screen(72, 34, 76)] [.5 rgb Screen(160, 56, 76)] [.75 rgb Screen(244, 120, 62)]
@@ -70,5 +70,7 @@ plane {
     pigment { function { .95*Ramp(y - NearRange(x), .5, -.5)*Ramp(y + 4 + NearRange(x)*.25, -2, 1)*Ramp(NearRange(x), -4, -3) } Wash(Screen(46, 24, 58)) }
     finish { Unlit }
   }
+  // The glare spills over everything.
+  texture { pigment { function { .3*exp(-FromSun(x*.7, y)/26) } Wash(<1.3, .5, .12>) } finish { Unlit } }
   translate <160, -120, 0>
 }
