@@ -16,10 +16,10 @@
     max(
       #for (I, 1, Puffs)
         #local Out = sqrt((I - 1)/Puffs);
-        #local Radius = Half*(.66 - .28*Out)*(.8 + .3*rand(Dice));
+        #local Radius = Half*(.64 - .32*Out)*(.75 + .35*rand(Dice));
         #local Turn = I*2.4 + rand(Dice);
-        #local AtX = cos(Turn)*Out*(HalfWidth*.88 - Radius);
-        #local AtY = sin(Turn)*Out*(HalfHeight*.84 - Radius);
+        #local AtX = cos(Turn)*Out*(HalfWidth*.84 - Radius);
+        #local AtY = sin(Turn)*Out*(HalfHeight*.78 - Radius);
         Radius - f_r(x - AtX, y - AtY, z),
       #end -99)
   }
@@ -31,7 +31,7 @@
   #local Shine = function(x, y, z, Thickness) {
     select(-Thickness, Thickness*(.1 + .89*exp(-1.1*Vapour(x - Step, y + Step, z - Step*.5) - 1.5*Vapour(x - 3*Step, y + 3*Step, z - 1.3*Step))), 0)
   }
-  #local Margin = function { Ramp(min(HalfWidth - abs(x), HalfHeight - abs(y)), .5, 1 + Half*.16) }
+  #local Margin = function { Ramp(HalfWidth - abs(x), 0, HalfWidth*.3)*Ramp(HalfHeight - abs(y), 0, HalfHeight*.3) }
 
   box {
     -<HalfWidth, HalfHeight, Half*.75>, <HalfWidth, HalfHeight, Half*.2>
@@ -43,7 +43,7 @@
         emission 1.9/Grain
         density {
           function { Shine(x, y, z, Vapour(x, y, z))*Margin(x, y, z) }
-          color_map { [0 rgb 0] [.25 rgb <.2, .215, .24>] [1 rgb <1.25, 1.08, .85>] }
+          color_map { [0 rgb 0] [.25 rgb <.19, .235, .25>] [1 rgb <1.25, 1.14, .9>] }
         }
       }
       media { method 3 intervals 1 samples 14 aa_level 1 absorption 1.9/Grain density { function { Vapour(x, y, z)*.999 } } }
@@ -51,12 +51,13 @@
     translate Cell(Left, Top, Width, Height)
   }
 
-  // A thin mist around it, which keeps its edge soft when the game enlarges it.
+  // A thin mist around it, which keeps its edge soft when the game enlarges it. It leans to green, so that
+  // the pure blue behind the fleet turns azure rather than violet.
   box {
     -<HalfWidth, HalfHeight, -Half>, <HalfWidth, HalfHeight, Half + 1>
     pigment {
-      function { pow(Margin(x, y, z)*Ramp(Heap(x, y, 0) + Grain*.5*Rough(x/Grain/1.6, y/Grain, Seed), -Grain*.75, Grain*.5), 2.2) }
-      color_map { [0 rgb 0] [1 rgb <.1, .11, .125>] }
+      function { pow(Margin(x, y, z)*Ramp(Heap(x, y, 0) + Grain*.75*Rough(x/Grain/1.5, y/Grain/.8, Seed), -Grain*.75, Grain*.8), 2.2) }
+      color_map { [0 rgb 0] [1 rgb <.13, .2, .21>] }
     }
     finish { Unlit }
     translate Cell(Left, Top, Width, Height)
