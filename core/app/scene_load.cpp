@@ -22,11 +22,12 @@ void load_screen(const Actor& controller) {
     start_controller(controller);
 }
 
-void load_palette_of_picture() { load_palette_from_bitmap(screen_assets(scene).sheets.front().bitmap); }
+// The other screens' pictures are in true colour, and have no palette to give.
+void load_logo_palette() { load_palette_from_bitmap(screen_assets(SCENE_LOGO).sheets.front().bitmap); }
 
 void load_logo() {
     load_screen({.type = ACTOR_LOGO_SCREEN});
-    load_palette_of_picture();
+    load_logo_palette();
 }
 
 void load_title() {
@@ -97,7 +98,6 @@ void load_scene() {
 void reload_scene_bitmaps() {
     make_default_palette();
     if (scene == SCENE_STAGE) return reload_stage_sheets();
-    if (scene == SCENE_LOGO || scene == SCENE_AREA_CLEAR || scene == SCENE_FINAL_CLEAR)
-        load_palette_of_picture();
+    if (scene == SCENE_LOGO) load_logo_palette();
     load_sheets(screen_assets(scene).sheets);
 }
