@@ -89,3 +89,8 @@
 [[gnu::weak]] void update_menu_screen() { cur_alive = false; }
 [[gnu::weak]] void update_model_viewer() { cur_alive = false; }
 [[gnu::weak]] void update_movie_player() { cur_alive = false; }
+[[gnu::weak]] void exec_stage0_script_command(u8) {}
+[[gnu::weak]] void exec_stage1_script_command(u8) {}
+[[gnu::weak]] void exec_stage2_script_command(u8) {}
+[[gnu::weak]] void exec_stage6_script_command(u8) {}
+[[gnu::weak]] void exec_stage8_script_command(u8) {}
