@@ -16,21 +16,26 @@ public:
 
     // Blocks with nothing to show are left out.
     void add(int x, Lanes pixels, Lanes mask) {
-        sources_[count_] = blender_.prepare(pixels, mask);
-        columns_[count_] = x;
+        blocks_[count_] = {blender_.prepare(pixels, mask), x};
         count_ += any(mask);
     }
 
     void blend_into(u16* row) const {
         const Blender blender = blender_;  // a copy stays in registers while the pixels are written
-        for (int i = 0, count = count_; i < count; ++i) blend_block(blender, sources_[i], row + columns_[i]);
+        for (const Block& block : std::span(blocks_).first(count_))
+            blend_block(blender, block.source, row + block.x);
     }
 
 private:
+    // Keep these in one array: GCC 12 miscompiles the loop over two parallel ones.
+    struct Block {
+        typename Blender::Source source;
+        int x;
+    };
+
     Blender blender_;
-    std::array<typename Blender::Source, MAX_WIDTH / BLOCK> sources_;
-    std::array<int, MAX_WIDTH / BLOCK> columns_;
-    int count_ = 0;
+    std::array<Block, MAX_WIDTH / BLOCK> blocks_;
+    std::size_t count_ = 0;
 };
 
 // How one axis of a texture is laid over the pixels from `first` up to `end`.
