@@ -16,6 +16,11 @@ if(CORVANTH_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(CORVANTH_FUZZ "Build the fuzzers in place of the tests; needs clang" OFF)
+if(CORVANTH_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 set(GAME_DIR ${PROJECT_BINARY_DIR}/game)    # the whole product
 set(TOOLS_DIR ${PROJECT_BINARY_DIR}/tools)  # for developers only
 

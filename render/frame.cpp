@@ -31,6 +31,7 @@ void render_frame() {
     const std::span<const u16> order = sort_draw_list();
     begin_device_frame();
     for (size_t position = 0; position < order.size(); ++position) {
+        if (!render_surface) return;  // recovering a lost sheet can take the display down
         const DrawEntry& entry = draw_list[order[position]];
         if (entry.flags == 0) continue;
         draw_entry(entry, position + 1 < order.size() ? &draw_list[order[position + 1]] : nullptr);

@@ -2,10 +2,9 @@
 #include "render/models.h"
 
 #include <cstring>
-#include <string>
 #include <utility>
 
-#include "render/display.h"
+#include "core/data/ending.h"
 #include "render/transform.h"
 
 namespace {
@@ -81,7 +80,7 @@ PolygonModel load_model(std::string_view name, ResourceType type) {
     const Bytes resource = find_pack_resource(gfx_pack_module, name, type);
     if (resource.empty()) return {};
     const std::optional<PolygonModel> model = parse_model(resource);
-    if (!model) abort_display("the model " + std::string(name) + " is damaged");
+    if (!model) fail_on_resource(name, "holds fewer faces than it counts");
     return model.value_or(PolygonModel{});
 }
 

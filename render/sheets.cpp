@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/ending.h"
 #include "core/data/packs.h"
 #include "render/bitmap.h"
 #include "render/device/device.h"
@@ -16,6 +17,7 @@ bool load_sheet(int sheet, Bytes resource, std::string_view name) {
     if (resource.empty()) return abort_display("the bitmap " + std::string(name) + " is missing");
     const std::optional<SheetBitmap> bitmap = parse_bitmap(resource);
     if (!bitmap) {
+        show_game_message("画像のローディングに失敗");
         return abort_display("the bitmap " + std::string(name) + " is damaged");
     }
     // Only this surface: a full recovery would come back here to reload it.

@@ -30,7 +30,7 @@ bool is_in_copy(Vec2 point) {
 // The texels of the columns of `run`.
 void sample_span(const SpanTable& spans, Run run, const SpriteSlot& sprite, const u16* sheet,
                  PixelRow& texels) {
-    const auto [left, right] = spans.rows[run.y];
+    const SpanEnd left = spans.rows[run.y].left, right = spans.rows[run.y].right;
     const Vec2 from = texture_point(left, spans, sprite), to = texture_point(right, spans, sprite);
     const int du = ((to.x - from.x) << FRACTION_BITS) / (right.x - left.x);
     const int dv = ((to.y - from.y) << FRACTION_BITS) / (right.x - left.x);
