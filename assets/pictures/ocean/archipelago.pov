@@ -57,6 +57,13 @@
 }
 #declare Wake = function(x, y, AtX, AtY) { WakeShape(.8*(y - AtY) - .6*(x - AtX), .6*(y - AtY) + .8*(x - AtX)) }
 
+// A straight strip of concrete: runway, road or jetty.
+#declare StripShape = function(Along, Abeam, Length, Width) { Ramp(abs(Along), Length/2 + .4, Length/2 - .4)*Ramp(abs(Abeam), Width/2 + .4, Width/2 - .4) }
+#declare Strip = function(x, y, AtX, AtY, Turn, Length, Width) {
+  StripShape((x - AtX)*cos(Turn) + (y - AtY)*sin(Turn), (y - AtY)*cos(Turn) - (x - AtX)*sin(Turn), Length, Width)
+}
+#declare Roofs = function { pattern { cells scale 1.1 rotate 35*z } }
+
 #macro Terrain(Light)
   function { Clamp(.8*Ground(x, y) + .07*Wobble(x/5, y/5, 8)*Ramp(Ground(x, y), .02, .12)) }
   color_map {
@@ -114,6 +121,18 @@ plane {
     pigment {
       function { select(Ground(x, y), 0, .1 + .89*Sunlight(x, y)) }
       pigment_map { [.05 rgbt 1] [.1 Terrain(<.13, .2, .36>)] [.55 Terrain(<.8, .85, .9>)] [1 Terrain(<2, 1.85, 1.45>)] }
+    }
+    finish { Unlit }
+  }
+  // The enemy's airfield and harbour.
+  texture {
+    pigment {
+      function {
+        .62*max(Strip(x, y, 284, 151, -.3, 36, 2.2), Strip(x, y, 280, 150, .75, 22, 1.6), .7*Strip(x, y, 285, 155, -.3, 26, .8),
+                #for (Jetty, 0, 2) Strip(x, y, 225 + 4.5*Jetty, 152 + 3*Jetty, 2.15, 9, 1), #end
+                Ramp(Roofs(x, y, .5)*(Hill(x, y, 235, 146, 13, 8) + Hill(x, y, 274, 160, 6, 4) + Hill(x, y, 60, 222, 6, 9)), .3, .7)*Ramp(Ground(x, y), 0, .02))
+      }
+      Wash(Screen(186, 180, 168))
     }
     finish { Unlit }
   }
