@@ -18,7 +18,8 @@ endif()
 
 option(CORVANTH_FUZZ "Build the fuzzers in place of the tests; needs clang" OFF)
 if(CORVANTH_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Tracing every comparison would slow the pixel loops to a crawl.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
 
 set(GAME_DIR ${PROJECT_BINARY_DIR}/game)    # the whole product

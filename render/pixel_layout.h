@@ -13,9 +13,10 @@ struct PixelLayout {
 
     constexpr Channels maxima() const { return {31, static_cast<u16>((1 << green_bits) - 1), 31}; }
 
+    // The shifts are spelt out, because only a shift by a literal is vectorised in 16-bit lanes.
     constexpr Channels split(u16 pixel) const {
-        return {static_cast<u16>(pixel >> (5 + green_bits) & 31),
-                static_cast<u16>(pixel >> 5 & maxima().green), static_cast<u16>(pixel & 31)};
+        const u16 red = green_bits == 6 ? static_cast<u16>(pixel >> 11) : static_cast<u16>(pixel >> 10 & 31);
+        return {red, static_cast<u16>(pixel >> 5 & maxima().green), static_cast<u16>(pixel & 31)};
     }
 
     constexpr u16 join(Channels channels) const {

@@ -18,9 +18,12 @@ constexpr Channels operator+(Channels a, Channels b) {
     return per_channel([](u16 first, u16 second) { return first + second; }, a, b);
 }
 
-constexpr Channels operator>>(Channels colour, int bits) {
-    return per_channel([bits](u16 level) { return level >> bits; }, colour);
+template <int BITS>
+constexpr Channels shifted_down(Channels colour) {
+    return per_channel([](u16 level) { return level >> BITS; }, colour);
 }
+
+constexpr Channels halved(Channels colour) { return shifted_down<1>(colour); }
 
 constexpr Channels limited(Channels colour, Channels maxima) {
     return per_channel([](s16 level, s16 maximum) { return level < maximum ? level : maximum; }, colour,
@@ -96,7 +99,8 @@ inline auto light_mask(int grey_percent, int transparency) {
 // 128 leaves the source as it is.
 inline auto shaded(u16 grey) {
     return [grey](Channels source, Channels, Channels maxima) {
-        return limited(per_channel([grey](u16 level) { return level * grey; }, source) >> 7, maxima);
+        return limited(shifted_down<7>(per_channel([grey](u16 level) { return level * grey; }, source)),
+                       maxima);
     };
 }
 
@@ -104,7 +108,7 @@ inline auto shaded(u16 grey) {
 inline auto intensity_of(Channels colour) {
     return [colour](Channels source, Channels, Channels) {
         const auto intensity = static_cast<u16>(source.blue + 1);
-        return per_channel([intensity](u16 level) { return level * intensity; }, colour) >> 5;
+        return shifted_down<5>(per_channel([intensity](u16 level) { return level * intensity; }, colour));
     };
 }
 
@@ -121,7 +125,7 @@ inline auto add_colour(Channels colour) {
 
 inline auto add_over_half(Channels colour) {
     return [colour](Channels, Channels picture, Channels maxima) {
-        return limited((picture >> 1) + colour, maxima);
+        return limited(halved(picture) + colour, maxima);
     };
 }
 

@@ -23,7 +23,7 @@ void plot_line(const DrawEntry& entry) {
             colour = from_palette(blend_table(++level, static_cast<u8>(entry.c0), static_cast<u8>(entry.c1)));
         }
         const bool adds = entry.kind == DRAW_LINE_ADDITIVE;
-        pixel = layout.join(adds ? limited(layout.split(pixel) + (colour >> 1), layout.maxima()) : colour);
+        pixel = layout.join(adds ? limited(layout.split(pixel) + halved(colour), layout.maxima()) : colour);
     };
     walk.for_each_row(bounds.bottom, [&](int y, int first_x, int first_step, int last_x, int) {
         const int left = std::max(std::min(first_x, last_x), 0);

@@ -1,6 +1,7 @@
 // The one loop that mixes pixels into the picture, compiled for each pixel format and instruction set.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "render/display.h"
@@ -29,7 +30,7 @@ struct Painter {
     // Leaves the picture as it is where the source is 0.
     template <class Blend>
     void mix_keyed(Run run, const PixelRow& source, Blend blend) const {
-        change(run, [&source, blend](int i, u16 old) {
+        change(run, [&source, blend](std::ptrdiff_t i, u16 old) {
             const u16 pixel = source[i], result = mixed(pixel, old, blend);
             return pixel != 0 ? result : old;
         });
@@ -37,27 +38,43 @@ struct Painter {
 
     template <class Blend>
     void mix(Run run, const PixelRow& source, Blend blend) const {
-        change(run, [&source, blend](int i, u16 old) { return mixed(source[i], old, blend); });
+        change(run, [&source, blend](std::ptrdiff_t i, u16 old) { return mixed(source[i], old, blend); });
     }
 
     // For the blends that read no source.
     template <class Blend>
     void mix(Run run, Blend blend) const {
-        change(run, [blend](int, u16 old) { return mixed(0, old, blend); });
+        change(run, [blend](std::ptrdiff_t, u16 old) { return mixed(0, old, blend); });
     }
 
     // Each pixel becomes new_pixel(its place in the run, its value).
     template <class NewPixel>
     void change(Run run, NewPixel new_pixel) const {
-        u16* __restrict pixels = picture.row(run.y) + run.x;
-        // What follows the run is written back as it was; after the last row nothing may follow.
+        // What follows the run is written back as it was. Nothing follows the last row, so that is
+        // changed in a copy.
+        static PixelRow last_row;
+        u16* const first = picture.row(run.y) + run.x;
         const bool has_room = run.y + 1 < picture.height();
-        const int padded = has_room ? (run.count + PIXEL_GROUP - 1) / PIXEL_GROUP * PIXEL_GROUP : run.count;
-        auto left = static_cast<s16>(run.count);
-        for (int i = 0; i < padded; ++i, --left) {
-            const u16 old = pixels[i], result = new_pixel(i, old);
-            const u16 inside = left > 0 ? 0xFFFF : 0;
-            pixels[i] = (result & inside) | (old & ~inside);
+        if (!has_room) std::copy_n(first, run.count, last_row.data());
+        u16* const pixels = has_room ? first : last_row.data();
+        for (std::ptrdiff_t start = 0; start < run.count; start += PIXEL_GROUP) {
+            change_group(pixels, start, static_cast<s16>(run.count - start), new_pixel);
+        }
+        if (!has_room) std::copy_n(last_row.data(), run.count, first);
+    }
+
+    template <class NewPixel>
+    static void change_group(u16* pixels, std::ptrdiff_t start, s16 count, NewPixel new_pixel) {
+        static constexpr std::array<s16, PIXEL_GROUP> PLACES = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                                8, 9, 10, 11, 12, 13, 14, 15};
+#ifndef __clang__
+#pragma GCC ivdep
+#pragma GCC unroll 2
+#endif
+        for (int i = 0; i < PIXEL_GROUP; ++i) {
+            const u16 old = pixels[start + i], result = new_pixel(start + i, old);
+            const u16 inside = PLACES[i] < count ? 0xFFFF : 0;
+            pixels[start + i] = (result & inside) | (old & ~inside);
         }
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/data/maths.h"
 #include "render/draw_list.h"
@@ -61,8 +62,13 @@ struct Placement {
     }
 
     // How far from the sprite's centre the pixel shown in a column or row of the picture lies.
-    s64 source_x(int x) const { return s64{x - centre.x} * 100 / scale.x; }
-    s64 source_y(int y) const { return s64{y - centre.y} * 100 / scale.y; }
+    s64 source_x(int x) const { return unscaled(x - centre.x, scale.x); }
+    s64 source_y(int y) const { return unscaled(y - centre.y, scale.y); }
+
+    // Dividing is much quicker in 32 bits, which all but absurd offsets fit.
+    static s64 unscaled(int offset, int percent) {
+        return std::abs(offset) < (1 << 24) ? offset * 100 / percent : s64{offset} * 100 / percent;
+    }
 };
 
 inline platform::Rect source_area(const SpriteSlot& sprite) {

@@ -30,7 +30,7 @@ void fill_spans(const DrawEntry& entry, const FillRule& rule, Blend blend) {
     const SpanTable spans(entry, rule.edges);
     paint([&, blend](auto painter) {
         for (int y = spans.top; y < spans.bottom; ++y) {
-            const auto [left, right] = spans.rows[y];
+            const auto& [left, right] = spans.rows[y];
             if (s64{right.x} - left.x < rule.least_width) continue;
             const int first = std::max(left.x, 0);
             const int count = std::min(right.x + rule.overhang, SCREEN_WIDTH) - first;
@@ -51,6 +51,6 @@ void fill_polygon(const DrawEntry& entry) {
         case DRAW_QUAD_TRANSLUCENT: return fill_spans(entry, BLENDED_QUAD, add_over_half(colour));
         default:
             const bool at_half_strength = render_surface->format() == platform::PixelFormat::RGB565;
-            return fill_spans(entry, BLENDED_QUAD, add_colour(at_half_strength ? colour >> 1 : colour));
+            return fill_spans(entry, BLENDED_QUAD, add_colour(at_half_strength ? halved(colour) : colour));
     }
 }

@@ -55,7 +55,7 @@ void shimmer(const Placement& place, const SpriteSlot& sprite) {
             const Channels colour = painter.layout.split(mask[i]);
             const int row = std::clamp(run.y + random_below(3) - (colour.blue >> 4), 0, picture.height() - 1);
             const Channels behind = painter.layout.split(picture.row(row)[run.x + i]);
-            picture.row(run.y)[run.x + i] = painter.layout.join((behind >> 1) + (colour >> 1));
+            picture.row(run.y)[run.x + i] = painter.layout.join(halved(behind) + halved(colour));
         }
     });
 }

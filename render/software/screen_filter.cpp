@@ -123,7 +123,8 @@ void whiten_flickering(int clearness) {
 template <int BITS>
 void whiten_evenly() {
     mix_area(picture_bounds(software_scale()), [](Channels, Channels picture, Channels maxima) {
-        return (picture >> BITS) + per_channel([](u16 top) { return top - ((top + 1) >> BITS); }, maxima);
+        return shifted_down<BITS>(picture) +
+               per_channel([](u16 top) { return top - ((top + 1) >> BITS); }, maxima);
     });
 }
 

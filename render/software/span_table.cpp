@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr Span EMPTY_SPAN = {.left = {.x = std::numeric_limits<int>::max()},
-                             .right = {.x = std::numeric_limits<int>::min()}};
-
 std::array<Vec2, 4> corners_of(const DrawEntry& entry) {
     // The first corner's fields are wider than the others'.
     const auto wide = [](s32 field) { return std::clamp(field, -(1 << 20), 1 << 20) - WORD_BIAS; };
@@ -26,7 +23,10 @@ SpanTable::SpanTable(const DrawEntry& polygon, std::span<const Edge> edges) {
     const auto [highest, lowest] = std::ranges::minmax(std::span(corners).first(edges.size()), {}, &Vec2::y);
     top = std::clamp(highest.y, 0, SCREEN_HEIGHT);
     bottom = std::clamp(lowest.y + 1, 0, SCREEN_HEIGHT);
-    std::fill(rows.begin() + top, rows.begin() + bottom, EMPTY_SPAN);
+    for (int y = top; y < bottom; ++y) {
+        rows[y].left.x = std::numeric_limits<int>::max();
+        rows[y].right.x = std::numeric_limits<int>::min();
+    }
 
     for (int edge = 0; edge < std::ssize(edges); ++edge) {
         const Vec2 from = corners[edges[edge].from], to = corners[edges[edge].to];

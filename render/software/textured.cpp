@@ -11,70 +11,103 @@ constexpr std::array<Edge, 4> EDGES = {{{0, 3}, {1, 0}, {1, 2}, {2, 3}}};
 enum EdgeName { RIGHT_EDGE, TOP_EDGE, LEFT_EDGE, BOTTOM_EDGE };
 
 constexpr int FRACTION_BITS = 10;
+constexpr int BAND_HEIGHT = 8;
 
-// On the sheet.
-Vec2 texture_point(const SpanEnd& end, const SpanTable& spans, const SpriteSlot& sprite) {
-    const platform::Rect source = source_area(sprite);
-    const bool runs_across = end.edge == TOP_EDGE || end.edge == BOTTOM_EDGE;
-    const auto along = static_cast<int>(s64{runs_across ? sprite.width : sprite.height} * end.step /
-                                        spans.edge_steps[end.edge]);
-    if (runs_across)
-        return {source.left + along, source.top + (end.edge == TOP_EDGE ? 0 : sprite.height - 1)};
-    return {source.left + (end.edge == LEFT_EDGE ? 0 : sprite.width - 1), source.top + along};
-}
+// Where each edge of the quad runs on the sheet.
+class TextureOutline {
+public:
+    TextureOutline(const SpriteSlot& sprite, const std::array<int, 4>& edge_steps) {
+        const platform::Rect source = source_area(sprite);
+        // Rounded up, so that multiplying gives exactly what dividing would.
+        const auto rate = [&](u64 length, EdgeName edge) {
+            return (length << RATE_BITS) / static_cast<u64>(std::max(edge_steps[edge], 1)) + 1;
+        };
+        const int left = source.left, top = source.top;
+        tracks_[TOP_EDGE] = {{left, top}, rate(sprite.width, TOP_EDGE), 0};
+        tracks_[BOTTOM_EDGE] = {{left, top + sprite.height - 1}, rate(sprite.width, BOTTOM_EDGE), 0};
+        tracks_[LEFT_EDGE] = {{left, top}, 0, rate(sprite.height, LEFT_EDGE)};
+        tracks_[RIGHT_EDGE] = {{left + sprite.width - 1, top}, 0, rate(sprite.height, RIGHT_EDGE)};
+    }
+
+    Vec2 point_at(const SpanEnd& end) const {
+        const Track& track = tracks_[end.edge];
+        return {track.start.x + static_cast<int>(track.rate_x * end.step >> RATE_BITS),
+                track.start.y + static_cast<int>(track.rate_y * end.step >> RATE_BITS)};
+    }
+
+private:
+    static constexpr int RATE_BITS = 44;
+
+    struct Track {
+        Vec2 start;
+        u64 rate_x, rate_y;  // texels to a step
+    };
+    std::array<Track, 4> tracks_;
+};
 
 bool is_in_copy(Vec2 point) {
     return point.x >= 0 && point.x < SHEET_COPY_STRIDE && point.y >= 0 && point.y < SHEET_HEIGHT;
 }
 
 // The texels of the columns of `run`.
-void sample_span(const SpanTable& spans, Run run, const SpriteSlot& sprite, const u16* sheet,
-                 PixelRow& texels) {
-    const SpanEnd left = spans.rows[run.y].left, right = spans.rows[run.y].right;
-    const Vec2 from = texture_point(left, spans, sprite), to = texture_point(right, spans, sprite);
-    const int du = ((to.x - from.x) << FRACTION_BITS) / (right.x - left.x);
-    const int dv = ((to.y - from.y) << FRACTION_BITS) / (right.x - left.x);
+void sample_span(const Span& span, Run run, const TextureOutline& outline, int sheet, PixelRow& texels) {
+    const Vec2 from = outline.point_at(span.left), to = outline.point_at(span.right);
+    const int width = span.right.x - span.left.x, skipped = run.x - span.left.x;
+    const int du = ((to.x - from.x) << FRACTION_BITS) / width;
+    const int dv = ((to.y - from.y) << FRACTION_BITS) / width;
     const auto sample = [&](auto texel_at) {
-        int u = (from.x << FRACTION_BITS) + du * (run.x - left.x);
-        int v = (from.y << FRACTION_BITS) + dv * (run.x - left.x);
+        int u = (from.x << FRACTION_BITS) + du * skipped;
+        int v = (from.y << FRACTION_BITS) + dv * skipped;
         for (int i = 0; i < run.count; ++i, u += du, v += dv) {
             texels[i] = texel_at(u >> FRACTION_BITS, v >> FRACTION_BITS);
         }
     };
     if (is_in_copy(from) && is_in_copy(to)) {
-        sample([sheet](int x, int y) { return sheet[y * SHEET_COPY_STRIDE + x]; });
+        sample([copy = sheet_memory[sheet].data()](u32 x, u32 y) { return copy[y * SHEET_COPY_STRIDE + x]; });
     } else {
-        sample([&sprite](int x, int y) { return sheet_pixel(sprite.sheet, x, y); });
+        sample([sheet](int x, int y) { return sheet_pixel(sheet, x, y); });
     }
 }
 
-template <platform::Keying KEYING, class Blend>
-void map_sprite(const DrawEntry& entry, const SpriteSlot& sprite, Blend blend) {
-    const u16* sheet = source_copy(sprite);
-    if (!sheet) return;
-    const SpanTable spans(entry, EDGES);
-    const int times = software_scale();
+template <platform::Keying KEYING, int TIMES, class Blend>
+void map_spans(const SpanTable& spans, const SpriteSlot& sprite, Blend blend) {
+    const TextureOutline outline(sprite, spans.edge_steps);
     paint([&, blend](auto painter) {
-        static PixelRow texels;  // too many quads to clear one for each
-        for (int y = spans.top; y < spans.bottom; ++y) {
-            const auto [left, right] = spans.rows[y];
-            if (left.x >= right.x) continue;
-            const int first = std::max(left.x, 0), count = std::min(right.x + 1, SCREEN_WIDTH) - first;
-            if (count <= 0) continue;
-            sample_span(spans, {first, y, count}, sprite, sheet, texels);
-            if (times == 2) {
-                for (int i = count - 1; i >= 0; --i) texels[2 * i] = texels[2 * i + 1] = texels[i];
+        // Some rows are sampled before any is mixed: reading texels just written one by one would stall.
+        static std::array<PixelRow, BAND_HEIGHT> texels;
+        std::array<Run, BAND_HEIGHT> runs;
+        for (int y = spans.top; y < spans.bottom;) {
+            int rows = 0;
+            for (; y < spans.bottom && rows < BAND_HEIGHT; ++y) {
+                const Span& span = spans.rows[y];
+                if (span.left.x >= span.right.x) continue;
+                const int first = std::max(span.left.x, 0);
+                const int count = std::min(span.right.x + 1, SCREEN_WIDTH) - first;
+                if (count <= 0) continue;
+                PixelRow& row = texels[rows];
+                sample_span(span, {first, y, count}, outline, sprite.sheet, row);
+                for (int i = count - 1; TIMES == 2 && i >= 0; --i) row[2 * i] = row[2 * i + 1] = row[i];
+                runs[rows++] = {first * TIMES, y * TIMES, count * TIMES};
             }
-            for (int row = y * times; row < (y + 1) * times; ++row) {
-                const Run run = {first * times, row, count * times};
+            for (int i = 0; i < rows * TIMES; ++i) {
+                Run run = runs[i / TIMES];
+                run.y += i % TIMES;
                 if constexpr (KEYING == platform::Keying::OPAQUE) {
-                    painter.mix(run, texels, blend);
+                    painter.mix(run, texels[i / TIMES], blend);
                 } else {
-                    painter.mix_keyed(run, texels, blend);
+                    painter.mix_keyed(run, texels[i / TIMES], blend);
                 }
             }
         }
     });
+}
+
+template <platform::Keying KEYING, class Blend>
+void map_sprite(const DrawEntry& entry, const SpriteSlot& sprite, Blend blend) {
+    if (!source_copy(sprite)) return;
+    const SpanTable spans(entry, EDGES);
+    software_scale() == 2 ? map_spans<KEYING, 2>(spans, sprite, blend)
+                          : map_spans<KEYING, 1>(spans, sprite, blend);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ u16 blurred(const u16* pixel, PixelLayout layout) {
         for (int across = -1; across <= 1; ++across)
             sum = sum + layout.split(pixel[down * SHEET_COPY_STRIDE + across]);
     }
-    return layout.join(sum >> 4);
+    return layout.join(shifted_down<4>(sum));
 }
 
 }  // namespace
