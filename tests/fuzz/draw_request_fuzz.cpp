@@ -28,7 +28,12 @@ public:
     }
 
     u16 word() { return static_cast<u16>(number()); }
-    DrawKind kind() { return static_cast<DrawKind>(ConsumeIntegralInRange(0, 256)); }
+    DrawKind kind() {
+        const bool polygon = ConsumeBool();
+        return static_cast<DrawKind>(polygon
+                                         ? ConsumeIntegralInRange<int>(DRAW_QUAD_TEXTURED, DRAW_QUAD_FAINT)
+                                         : ConsumeIntegralInRange(0, 256));
+    }
     std::array<s32, 4> numbers() { return {number(), number(), number(), number()}; }
     std::array<u16, 4> words() { return {word(), word(), word(), word()}; }
 };
@@ -43,6 +48,8 @@ void set_up_display(Input& input) {
         }
         copy_surface_to_memory(SHEET);
     }
+    max_texture_size = input.ConsumeBool() ? 256 : 512;
+    gouraud_failed = input.ConsumeBool();
     save_data.translucency_off = input.ConsumeBool();
     save_data.effect_flags = input.ConsumeIntegral<u8>();
 }

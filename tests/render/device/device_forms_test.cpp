@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/data/program.h"
 #include "platform/device3d.h"
 #include "render/device/device.h"
 #include "render/device/scene.h"
@@ -14,6 +13,7 @@
 #include "render/queue.h"
 #include "render/sheets.h"
 #include "render/sprites.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -36,19 +36,15 @@ protected:
     }
 
     static void start() {
-        dx_version = platform::LEVEL_FULL;
-        save_data.renderer = RENDERER_D3D_FULL;
-        ASSERT_TRUE(init_display());
+        open_canvas(RENDERER_D3D_FULL);
         platform::Surface& sheet = *sheet_surfaces[SHEET];
         sheet.fill({0, 0, 20, 16}, WHITE);
         sheet.fill({0, 0, 2, 2}, RED);
         sheet.fill({14, 10, 16, 12}, 0);
         copy_surface_to_memory(SHEET);
-        reset_sprite_table();
         define_system_sprites();
         define_sprite({TILE, SHEET, 10, 8, 20, 16});
         define_sprite({BACKDROP, SHEET, 160, 120, 320, 240});
-        clear_draw_lists();
     }
 
     // Draws what is queued on a plain ground, and empties the queues.
