@@ -11,6 +11,11 @@ target_link_libraries(game PUBLIC save_file platform)
 # Temporary, while parts of the game are still being written.
 target_link_options(game PUBLIC -no-pie -Wl,--unresolved-symbols=ignore-in-object-files)
 
+add_executable(corvgame core/app/main.cpp)
+target_link_libraries(corvgame PRIVATE game builtin_resources platform_desktop)
+add_dependencies(corvgame gfxpack bgmpack)
+output_to(${GAME_DIR} corvgame)
+
 # The game on the headless back end, with the built packs at hand: what tests and tools link.
 add_library(headless_game INTERFACE)
 target_sources(headless_game INTERFACE $<TARGET_OBJECTS:game> $<TARGET_OBJECTS:builtin_resources>)

@@ -95,6 +95,10 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && arguments[1] == std::string_view("--help")) {
+        std::cout << USAGE;
+        return EXIT_SUCCESS;
+    }
     try {
         return run(parse_options(std::span(arguments, count).subspan(1)));
     } catch (const std::invalid_argument& error) {

@@ -1,0 +1,57 @@
+# What the end-to-end tests share. Each gets a copy of the product in $game, and runs in an empty folder.
+set -euo pipefail
+
+tools=$(realpath "$2")
+scratch=$(mktemp -d)
+game=$scratch/game
+settings=$game/KV.save_data.dat
+mkdir "$game" "$scratch/elsewhere"
+cp "$1"/{corvgame,cv_dat00.GRF,cv_dat0m.ERF} "$game"
+cd "$scratch/elsewhere"
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...: fails unless the command comes to succeed.
+eventually() {
+    for _ in $(seq 600); do
+        "${@:2}" && return
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+# The 32-bit field at a byte offset of the settings file.
+setting_at() { od -An -td4 -j "$1" -N4 "$settings" | xargs; }
+
+# The screen is kept in $scratch/Xvfb_screen0.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$scratch" -noreset 3>"$scratch/display" 2>/dev/null &
+    eventually "Xvfb starts" test -s "$scratch/display"
+    export DISPLAY=:$(cat "$scratch/display")
+    export ASAN_OPTIONS=detect_leaks=0 # the display's libraries keep their memory to the end
+}
+
+game_has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Corvanth Republish 2019" ]; }
+
+start_game() {
+    "$game/corvgame" &
+    game_pid=$!
+    eventually "the window opens and gets the focus" game_has_focus
+}
+
+# Long enough for a slow machine's game to see the press and the release.
+tap() { xdotool keydown "$1" sleep 0.3 keyup "$1" sleep 0.3; }
+
+game_has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+expect_clean_exit() {
+    eventually "the game ends" game_has_ended
+    wait "$game_pid" || fail "the game ended with code $?"
+}
