@@ -75,8 +75,9 @@ protected:
         SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard").c_str(), 1);
         if (open_cd_drive(std::nullopt, folder.path())) GTEST_SKIP() << "a real drive comes before the image";
 
-        set_file_contents(folder.path() / "disc.bin", std::string(TRACK_SIZE, 'a') + std::string(TRACK_SIZE, 'b') +
-                                                          std::string(TRACK_SIZE, 'c'));
+        set_file_contents(
+            folder.path() / "disc.bin",
+            std::string(TRACK_SIZE, 'a') + std::string(TRACK_SIZE, 'b') + std::string(TRACK_SIZE, 'c'));
         set_file_contents(folder.path() / "disc.cue",
                           "FILE \"disc.bin\" BINARY\n"
                           "TRACK 01 AUDIO\nINDEX 01 00:00:00\n"

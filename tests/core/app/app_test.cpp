@@ -97,7 +97,12 @@ TEST_F(App, AFailedSaveIsReported) {
 }
 
 TEST_F(App, QuittingOnTheTitleOrInTheDemoSavesThePlayersOwnSettings) {
-    settings = {.translucency_off = 1, .display_cycle = 6, .ship = 2, .effect_flags = 2, .graphics_level = 1, .option_e = 0};
+    settings = {.translucency_off = 1,
+                .display_cycle = 6,
+                .ship = 2,
+                .effect_flags = 2,
+                .graphics_level = 1,
+                .option_e = 0};
     for (const Scene last : {SCENE_TITLE, SCENE_STAGE}) {
         ASSERT_TRUE(boot());
         ASSERT_GT(tick_until_scene(last), 0);

@@ -34,13 +34,16 @@ TEST_F(Playback, ARecordPlaysNoMoreThanItsResourceHoldsAndAnImpossibleOneNothing
         std::size_t expected_size;  // 0: an empty slot
     };
     const Case cases[] = {
-        {"RAW", 1, 8, 60, 60}, {"RAW", 1, 8, 200, 100}, {"RIFF", 1, 16, 60, 16}, {"RIFF", 1, 8, 200, 56},
-        {"RIFF", 1, 8, 43, 0}, {"RAW", 0, 8, 60, 0},    {"RAW", 1, 24, 60, 0},   {"SIXTEEN_LETTERS_", 1, 8, 60, 0},
+        {"RAW", 1, 8, 60, 60},   {"RAW", 1, 8, 200, 100},
+        {"RIFF", 1, 16, 60, 16}, {"RIFF", 1, 8, 200, 56},
+        {"RIFF", 1, 8, 43, 0},   {"RAW", 0, 8, 60, 0},
+        {"RAW", 1, 24, 60, 0},   {"SIXTEEN_LETTERS_", 1, 8, 60, 0},
     };
     std::vector<u8> table(32 + 16 * 32);
     for (const Case& test : cases) {
         const u8 align = test.channels * test.bits / 8;
-        table.insert(table.end(), {test.channels, 0, 0, 0x2B, 0x11, 0, 0, 0, 0, align, test.bits, 0, 0, 0, 0, test.length});
+        table.insert(table.end(), {test.channels, 0, 0, 0x2B, 0x11, 0, 0, 0, 0, align, test.bits, 0, 0, 0, 0,
+                                   test.length});
         table.insert(table.end(), test.name.begin(), test.name.end());
         table.resize(table.size() + 16 - test.name.size());
     }

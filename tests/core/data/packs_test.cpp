@@ -9,7 +9,9 @@ namespace fs = std::filesystem;
 
 class Packs : public RunningGame {
 protected:
-    static std::string file_of(const PackModule& pack) { return pack ? fs::path(pack->origin()).filename() : ""; }
+    static std::string file_of(const PackModule& pack) {
+        return pack ? fs::path(pack->origin()).filename() : "";
+    }
 
     void expect_end_naming(const std::string& name) {
         EXPECT_FALSE(running());
@@ -29,7 +31,10 @@ TEST_F(Packs, AreChosenByTheOrderOfTheirNames) {
         {{"cv_dat00.GRF", "cv_dat0m.ERF"}, "cv_dat00.GRF", "cv_dat0m.ERF", SOUND_CONFIG_FULL},
         {{"cv_dat0s.GRF"}, "cv_dat0s.GRF", "cv_dat0s.GRF", SOUND_CONFIG_NO_MUSIC},
         {{"cv_dat00.GRF", "cv_dat00.EXE"}, "cv_dat00.EXE", "cv_dat00.EXE", SOUND_CONFIG_NO_MUSIC},
-        {{"cv_dat0e.ERF", "cv_dat00.EXE", "cv_dat0s.GRF"}, "cv_dat0e.ERF", "cv_dat0s.GRF", SOUND_CONFIG_NO_MUSIC},
+        {{"cv_dat0e.ERF", "cv_dat00.EXE", "cv_dat0s.GRF"},
+         "cv_dat0e.ERF",
+         "cv_dat0s.GRF",
+         SOUND_CONFIG_NO_MUSIC},
         {{"cv_dat0e.ERF"}, "cv_dat0e.ERF", "", SOUND_CONFIG_SILENT},
     };
     for (const Case& test : cases) {

@@ -31,8 +31,9 @@ protected:
 TEST_F(Input, AnAssignedKeyReplacesItsActionsDefaultsAndNoOthers) {
     ASSERT_TRUE(boot());
     const std::pair<platform::Key, int> defaults[] = {
-        {KEY_PAD_6, 0x001}, {KEY_LEFT, 0x002}, {KEY_UP, 0x004},     {KEY_PAD_5, 0x008}, {KEY_Z, 0x010}, {KEY_LEFT_SHIFT, 0x020},
-        {KEY_F12, 0x040},   {KEY_HOME, 0x080}, {KEY_ESCAPE, 0x100}, {KEY_X, 0x400},     {KEY_C, 0x800}};
+        {KEY_PAD_6, 0x001},  {KEY_LEFT, 0x002},       {KEY_UP, 0x004},  {KEY_PAD_5, 0x008},
+        {KEY_Z, 0x010},      {KEY_LEFT_SHIFT, 0x020}, {KEY_F12, 0x040}, {KEY_HOME, 0x080},
+        {KEY_ESCAPE, 0x100}, {KEY_X, 0x400},          {KEY_C, 0x800}};
     for (const auto& [key, bit] : defaults) EXPECT_EQ(word_with(key), bit) << +key;
 
     save_data.key_choice[ASSIGN_A] = 24;
