@@ -11,6 +11,7 @@ set(PALETTE_BITMAP_BYTES 77864)
 
 file(GLOB demo_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/demos/*.demo)
 file(GLOB table_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/tables/*.table)
+file(GLOB model_parts CONFIGURE_DEPENDS ${ASSETS_DIR}/models/parts/*.inc)
 # A new source takes the place of its stand-in.
 file(GLOB sources_so_far CONFIGURE_DEPENDS
     ${ASSETS_DIR}/*/*.sheet ${ASSETS_DIR}/*/*.model ${ASSETS_DIR}/*/*.abc ${ASSETS_DIR}/*/*.sfx)
@@ -37,6 +38,8 @@ function(add_bake_rule source size output)
         endif()
         set(inputs DEPFILE ${output}.d)
         add_custom_target(picture-${stem} DEPENDS ${output})
+    elseif(extension STREQUAL .model)
+        set(inputs ${model_parts})
     elseif(extension STREQUAL .table)
         set(inputs ${table_sources})
     elseif(source STREQUAL demos)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace baker {
 namespace {
@@ -13,7 +14,31 @@ Mesh with_each_point(Mesh mesh, const std::function<void(Point&)>& change) {
     return mesh;
 }
 
+bool is_slot(u16 colour) { return std::ranges::count(RECOLOUR_SLOTS, colour) > 0; }
+
+double length(Point p) { return std::hypot(p[0], p[1], p[2]); }
+
+Point normal_of(const Outline& corners) {
+    Point normal = {};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point &a = corners[i], &b = corners[(i + 1) % corners.size()];
+        for (int axis = 0; axis < 3; ++axis)
+            normal[axis] += a[(axis + 1) % 3] * b[(axis + 2) % 3] - a[(axis + 2) % 3] * b[(axis + 1) % 3];
+    }
+    return normal;
+}
+
 }  // namespace
+
+u16 plain_colour(u16 colour) { return is_slot(colour) ? 0x0821 : colour; }
+
+u16 dimmed(u16 colour, double factor) {
+    if (is_slot(colour)) return colour;
+    const auto field = [&](int shift, int mask) {
+        return std::lround((colour >> shift & mask) * factor) << shift;
+    };
+    return plain_colour(static_cast<u16>(field(11, 31) | field(5, 63) | field(0, 31)));
+}
 
 void append(Mesh& mesh, const Mesh& more) { mesh.insert(mesh.end(), more.begin(), more.end()); }
 
@@ -47,6 +72,17 @@ Mesh turned(Mesh mesh, int axis, double degrees) {
         v = u * sine + v * cosine;
         u = new_u;
     });
+}
+
+Mesh shaded(Mesh mesh, Point light, double amount) {
+    for (Face& face : mesh) {
+        const Point normal = normal_of(face.corners);
+        const double lengths = length(normal) * length(light);
+        if (lengths == 0) continue;
+        const double facing = std::inner_product(normal.begin(), normal.end(), light.begin(), 0.0) / lengths;
+        face.colour = dimmed(face.colour, 1 - amount * (1 - std::abs(facing)));
+    }
+    return mesh;
 }
 
 Mesh box(Point low, Point high, u16 colour) {

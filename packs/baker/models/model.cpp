@@ -6,6 +6,7 @@
 #include <map>
 
 #include "packs/baker/models/mesh.h"
+#include "packs/baker/models/rock.h"
 #include "packs/baker/source_text.h"
 
 namespace baker {
@@ -17,15 +18,28 @@ constexpr size_t FACE_BYTES = 64;
 constexpr int MOST_FACES = 1800;  // all that one frame can draw
 constexpr u16 GREY = 0x8410;
 
-const std::map<std::string, u16> RECOLOUR_SLOTS = {
-    {"slot_0001", 0x0001}, {"slot_0020", 0x0020}, {"slot_0800", 0x0800}};
+constexpr int DEEPEST_INCLUDE = 8;
 
 u16 to_rgb565(u32 rgb) {
-    const u16 colour = (rgb >> 8 & 0xF800) | (rgb >> 5 & 0x07E0) | (rgb >> 3 & 0x001F);
-    const bool is_slot =
-        std::ranges::any_of(RECOLOUR_SLOTS, [&](const auto& slot) { return slot.second == colour; });
-    return is_slot ? 0x0821 : colour;  // as dark, but no slot
+    return plain_colour((rgb >> 8 & 0xF800) | (rgb >> 5 & 0x07E0) | (rgb >> 3 & 0x001F));
 }
+
+std::vector<Line> read_with_includes(const Path& file, int depth = 0) {
+    std::vector<Line> lines;
+    for (const Line& line : read_lines(file)) {
+        if (line.word(0) != "include") {
+            lines.push_back(line);
+            continue;
+        }
+        const Path included = file.parent_path() / line.word(1);
+        if (!exists(included)) line.fail("there is no " + line.word(1));
+        if (depth == DEEPEST_INCLUDE) line.fail("this file includes itself");
+        std::ranges::move(read_with_includes(included, depth + 1), std::back_inserter(lines));
+    }
+    return lines;
+}
+
+double read_share(const Line& line, size_t index) { return line.integer(index, 0, 100) / 100.0; }
 
 Point read_point(const Line& line, size_t first) {
     return {line.real(first), line.real(first + 1), line.real(first + 2)};
@@ -79,6 +93,30 @@ Outline read_section(const Line& line) {
     return outline;
 }
 
+Mesh read_plate(const Line& line, u16 colour) {
+    const Outline outline = read_section(line);
+    if (outline.size() != 2) return cap(outline, colour);
+    const Point &a = outline[0], &b = outline[1];
+    return cap({a, {b[0], a[1], a[2]}, b, {a[0], b[1], a[2]}}, colour);
+}
+
+// Lays a shape that was drawn along z along another axis; the two left over keep their order.
+Mesh laid_along(Mesh mesh, const Line& opener) {
+    if (has_word(opener, "x")) return turned(turned(std::move(mesh), 0, 90), 2, 90);
+    if (has_word(opener, "y")) return scaled(turned(std::move(mesh), 0, 90), {1, -1, 1});
+    return mesh;
+}
+
+Mesh kept(Mesh mesh, const Line& line) {
+    const int axis = read_axis(line, line.word(1));
+    std::erase_if(mesh, [&](const Face& face) {
+        return std::ranges::none_of(face.corners, [&](const Point& corner) {
+            return corner[axis] >= line.real(2) && corner[axis] <= line.real(3);
+        });
+    });
+    return mesh;
+}
+
 Mesh join(Outline from, Outline to, bool closed, u16 colour, const Line& line) {
     if (from.size() == 1) from = Outline(to.size(), from[0]);
     if (to.size() == 1) to = Outline(from.size(), to[0]);
@@ -91,7 +129,7 @@ public:
     double unit = 1;
     int limit = MOST_FACES;
 
-    explicit ModelReader(const Path& source) : lines(read_lines(source)) {}
+    explicit ModelReader(const Path& source) : lines(read_with_includes(source)) {}
 
     // The statements up to the `end` that closes `opener`, or to the end of the file without one.
     Mesh read_group(const Line* opener, u16 colour) {
@@ -112,7 +150,8 @@ public:
 private:
     std::vector<Line> lines;
     size_t position = 0;
-    std::map<std::string, u16> colours = RECOLOUR_SLOTS;
+    std::map<std::string, u16> colours = {
+        {"slot_0001", RECOLOUR_SLOTS[0]}, {"slot_0020", RECOLOUR_SLOTS[1]}, {"slot_0800", RECOLOUR_SLOTS[2]}};
     std::map<std::string, Mesh> parts;
 
     // Null at the group's end. Applies `use` lines on the way.
@@ -146,9 +185,15 @@ private:
     Mesh read_shape(const Line& line, u16 colour) {
         const std::string& keyword = line.word(0);
         if (keyword == "box") return read_box(line, colour);
+        if (keyword == "plate") return read_plate(line, colour);
         if (keyword == "place") return look_up(parts, line);
-        if (keyword == "loft") return read_loft(line, colour);
+        if (keyword == "loft") return laid_along(read_loft(line, colour), line);
         if (keyword == "grid") return read_grid(line, colour);
+        if (keyword == "cliff") return read_cliff(line, colour);
+        if (keyword == "keep") return kept(read_group(&line, colour), line);
+        if (keyword == "mottle") return mottled(read_group(&line, colour), read_share(line, 1));
+        if (keyword == "shade")
+            return shaded(read_group(&line, colour), read_point(line, 2), read_share(line, 1));
         if (keyword == "move") return moved(read_group(&line, colour), read_point(line, 1));
         if (keyword == "scale") return scaled(read_group(&line, colour), read_point(line, 1));
         if (keyword == "turn")
@@ -193,8 +238,23 @@ private:
             }
             last = section;
         }
-        if (capped) append(mesh, cap(last, colour));
+        if (capped || has_word(opener, "lidded")) append(mesh, cap(last, colour));
         return mesh;
+    }
+
+    Mesh read_cliff(const Line& opener, u16 colour) {
+        Cliff cliff{.seed = opener.integer(1, 0, 9999),
+                    .length = opener.real(2),
+                    .steps = opener.integer(3, 1, MOST_FACES)};
+        while (const Line* line = next_line(&opener, colour)) {
+            if (line->word(0) != "ledge") line->fail("a cliff holds only ledges");
+            cliff.ledges.push_back({.y = line->real(1),
+                                    .z = line->real(2),
+                                    .stray_y = line->real(3),
+                                    .stray_z = line->real(4),
+                                    .colour = colour});
+        }
+        return carve(cliff);
     }
 
     Mesh read_grid(const Line& opener, u16 colour) {

@@ -1,0 +1,78 @@
+// The 40-pixel textures of the fortress's models. With Firing declared, only the launcher as it fires.
+#version 3.7;
+#ifndef (Firing) #declare Firing = false; #end
+#declare SheetWidth = (Firing ? 40 : 160);
+#declare SheetHeight = 40;
+#include "common/sheet.inc"
+#include "common/parts.inc"
+
+#macro Plate(Left, Bottom, Right, Top, Colour)
+  object { Block(<Right - Left, Top - Bottom, 3>, 1) translate <Left + Right, Bottom + Top, 0>/2 Paint(Colour) }
+#end
+
+// Armour for every face of the gunship. Only its brightness counts; the face supplies the colour.
+#declare Plating = union {
+  box { <-20, -20, 1>, <20, 20, 2> Paint(.16) }
+  Plate(-19.6, -4, 4, 19.6, 1)
+  Plate(5, 6, 19.6, 19.6, .78)
+  Plate(5, -19.6, 19.6, 5, .95)
+  Plate(-19.6, -19.6, 4, -5, .72)
+  object { Vent(13, 8) translate <-8, -12, -1.5> }
+  #for (I, 0, 2) sphere { <-15 + 7*I, 15, -1.2>, 1 Paint(.3) } #end
+}
+
+// A roof of the fortress, drawn unlit: machinery between two lit skylights.
+#declare Roof = union {
+  box { <-20, -20, 1>, <20, 20, 2> Paint(<.015, .017, .025>) }
+  Plate(-19.5, -19.5, 19.5, 19.5, <.1, .11, .15>)
+  object { Greebles(17, 15, 2.5, 12, 3, <.22, .24, .32>) translate <0, -9, -1.5> }
+  union {
+    torus { 6.5, 1.3 rotate 90*x Metal(<.3, .32, .4>) }
+    cylinder { z, -z*.1, 6.5 texture { Soot } }
+    #for (Blade, 0, 120, 60) box { <-6, -.8, -.5>, <6, .8, 0> rotate Blade*z Metal(<.25, .27, .33>) } #end
+    translate <0, 9, -2>
+  }
+  #for (Side, -1, 1, 2)
+    box { <Side*11.5, -16, -1.7>, <Side*17, 16, 0> texture { Soot } }
+    #for (I, 0, 3) box { <Side*13, -14.5 + 8*I, -1.8>, <Side*16, -9.5 + 8*I, 0> Lit(<.1, .42, .5>) } #end
+  #end
+}
+
+// The gunship's furnaces, behind bars.
+#declare Furnace = union {
+  box { <-20, -20, 1>, <20, 20, 2> Paint(<.05, .05, .07>) }
+  box {
+    <-16, -16, .5>, <16, 16, 1>
+    pigment {
+      spherical scale 25
+      color_map { [.1 rgb <.35, .005, 0>] [.45 rgb <1, .18, .01>] [.85 rgb <1.3, 1, .35>] }
+    }
+    finish { ambient 0 diffuse 0 emission 1 }
+  }
+  #for (Bar, -1, 1) box { <-17, 9*Bar - 1.3, -1>, <17, 9*Bar + 1.3, 1> texture { Gunmetal } } #end
+  #for (Side, 0, 270, 90) object { Block(<40, 4, 3>, 1) translate y*18 rotate Side*z texture { Gunmetal } } #end
+}
+
+// Six missile cells.
+#declare Launcher = union {
+  Plate(-20, -20, 20, 20, <.12, .13, .17>)
+  #for (Column, -1, 1) #for (Row, -1, 1, 2)
+    union {
+      cylinder { 0, -z*.2, 5.4 texture { Soot } }
+      torus { 5.4, .8 rotate 90*x texture { Steel } }
+      #if (Firing) object { Pod(0, <5.2, 5.2, 2>) Hot(LampAmber*1.6) }
+      #else cone { 0, 4, -z*3, 1.6 Paint(<.85, .04, .02>) } sphere { -z*2.4, 1.7 Paint(.9) } #end
+      translate <12.6*Column, 7*Row, -1.6>
+    }
+  #end #end
+  #for (End, -1, 1, 2) box { <-19, End*15, -1.6>, <19, End*19, 0> Hazard(7) } #end
+}
+
+#if (Firing)
+  InCell(Launcher, 0, 0, 40, 40)
+#else
+  InCell(Plating, 0, 0, 40, 40)
+  InCell(Roof, 40, 0, 40, 40)
+  InCell(Furnace, 80, 0, 40, 40)
+  InCell(Launcher, 120, 0, 40, 40)
+#end
