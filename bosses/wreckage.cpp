@@ -64,6 +64,12 @@ void play_final_blast() {
     play_sound(SOUND_SLOT_OUT, 1000);
 }
 
+void last_blast(void (*flash)()) {
+    stop_sound(SOUND_SLOT_MUSIC);
+    play_final_blast();
+    flash();
+}
+
 void spawn_end_ring(const EndRingOrder& order) {
     prepare_effect(EFFECT_SHOCKWAVE_RING, order.at);
     spawn.power = 125;

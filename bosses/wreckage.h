@@ -17,8 +17,10 @@ void spawn_crawling_flame(int length = 20);
 void boss_white_flash();
 void boss_white_flash_in_software();
 
-// The two sounds of a boss's last blast.
+// The two sounds of a very large blast.
 void play_final_blast();
+// The climax of a boss's death: the music stops for those sounds and the flash.
+void last_blast(void (*flash)() = boss_white_flash);
 
 enum RingStyle { RING_PLAIN, RING_RIMMED };
 struct EndRingOrder {

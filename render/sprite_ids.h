@@ -95,7 +95,9 @@ constexpr SpriteId SPRITE_ORBIT_STATION = 194;       // long, short
 constexpr SpriteId SPRITE_ORBIT_LARGE_DEBRIS = 196;  // 3
 constexpr SpriteId SPRITE_ORBIT_SMALL_DEBRIS = 199;  // 4
 constexpr SpriteId SPRITE_ORBIT_TUMBLER = 220;       // 12
-constexpr SpriteId SPRITE_GLOBE = 210;               // 2; also over the moon
+constexpr SpriteId SPRITE_ORBIT_BOSS_ARMOUR = 212;
+constexpr SpriteId SPRITE_ORBIT_BOSS = 213;  // upright, then 3 steps of tipping over
+constexpr SpriteId SPRITE_GLOBE = 210;       // 2; also over the moon
 
 constexpr SpriteId SPRITE_OCEAN_SEA = 192;
 constexpr SpriteId SPRITE_OCEAN_HIGH_VIEW = 193;  // upper half, lower half
@@ -110,6 +112,9 @@ constexpr SpriteId SPRITE_WARSHIP = 240;
 constexpr SpriteId SPRITE_WARSHIP_HAZY = 241;
 constexpr SpriteId SPRITE_ROCKET = 242;
 constexpr SpriteId SPRITE_ROCKET_BURNING = 243;
+
+constexpr SpriteId SPRITE_TOWER_BOSS_TOP = 236;
+constexpr SpriteId SPRITE_TOWER_BOSS_BOTTOM = 237;
 
 constexpr SpriteId SPRITE_FORTRESS_SEA = 192;  // 3
 constexpr SpriteId SPRITE_SUNSET = 195;

@@ -87,8 +87,10 @@ void spawn_explosion_large_coloured() {
     explode_large(Fragments{.rarity = 3, .smallest = 3, .size_spread = 6});
 }
 
+void spawn_wreck_sparks() { throw_sparks(Fragments{.rarity = 4, .smallest = 3, .size_spread = 4}); }
+
 void spawn_wreck_debris() {
-    throw_sparks(Fragments{.rarity = 4, .smallest = 3, .size_spread = 4});
+    spawn_wreck_sparks();
     for (int trails = 2 + random_below(2); trails > 0; --trails) {
         const int heading = random_heading();
         const s32 x = cur.x + random_below(40) - 20;

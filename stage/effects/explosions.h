@@ -10,7 +10,9 @@ void spawn_explosion_large();
 // The same with spinning fragments among the sparks.
 void spawn_explosion_coloured();
 void spawn_explosion_large_coloured();
-// Silent: fragments, and flames that crawl away.
+// Silent: sparks and fragments.
+void spawn_wreck_sparks();
+// The same, and flames that crawl away.
 void spawn_wreck_debris();
 
 // Three draws: a point within a few units of the current actor.

@@ -37,9 +37,9 @@ std::vector<SpriteStrip> orbit_sprites() {
          .size = {40, 40},
          .frames = 2},
         {.id = SPRITE_GLOBE, .sheet = 2, .centre = {80, 160}, .size = {160, 160}, .frames = 2},
-        {.id = 212, .sheet = 7, .centre = {256, 80}, .size = {128, 160}},
-        {.id = 213, .sheet = 7, .centre = {44, 48}, .size = {88, 96}, .frames = 2},
-        {.id = 215, .sheet = 7, .centre = {44, 144}, .size = {88, 96}, .frames = 2},
+        {.id = SPRITE_ORBIT_BOSS_ARMOUR, .sheet = 7, .centre = {256, 80}, .size = {128, 160}},
+        {.id = SPRITE_ORBIT_BOSS, .sheet = 7, .centre = {44, 48}, .size = {88, 96}, .frames = 2},
+        {.id = SPRITE_ORBIT_BOSS + 2, .sheet = 7, .centre = {44, 144}, .size = {88, 96}, .frames = 2},
         {.id = SPRITE_ORBIT_TUMBLER, .sheet = 6, .centre = {40, 40}, .size = {80, 80}, .frames = 4},
         {.id = SPRITE_ORBIT_TUMBLER + 4, .sheet = 6, .centre = {40, 120}, .size = {80, 80}, .frames = 4},
         {.id = SPRITE_ORBIT_TUMBLER + 8, .sheet = 6, .centre = {40, 200}, .size = {80, 80}, .frames = 4},
@@ -82,8 +82,8 @@ std::vector<SpriteStrip> tower_sprites() {
         {.id = 197, .sheet = 4},
         {.id = 198, .sheet = 5, .centre = {180, 60}, .size = {40, 120}, .frames = 2},
         {.id = 216, .sheet = 5, .centre = {260, 60}, .size = {40, 120}, .frames = 2},
-        {.id = 236, .sheet = 2, .centre = {108, 120}, .size = {216, 240}},
-        {.id = 237, .sheet = 3, .centre = {108, 120}, .size = {216, 240}},
+        {.id = SPRITE_TOWER_BOSS_TOP, .sheet = 2, .centre = {108, 120}, .size = {216, 240}},
+        {.id = SPRITE_TOWER_BOSS_BOTTOM, .sheet = 3, .centre = {108, 120}, .size = {216, 240}},
         {.id = SPRITE_SPARE_TILE, .sheet = 9, .centre = {200, 40}, .size = {80, 80}},
     };
 }

@@ -1,0 +1,54 @@
+// Hit zones: invisible parts that make a large boss solid, and that can be shot off it.
+#include "bosses/hit_zone.h"
+
+#include "bosses/behaviours.h"
+#include "bosses/boss.h"
+#include "bosses/parts.h"
+#include "bosses/wreckage.h"
+#include "core/data/random.h"
+#include "stage/effects/effects.h"
+#include "stage/motion.h"
+
+namespace {
+
+struct HitZone {
+    Actor& self;
+    u8& number = self.b7;
+};
+
+bool is_discarded(HitZone zone, Actor* boss) {
+    if (!boss) return true;
+    return ZoneOwner{*boss}.lost_zones == ZoneOwner::SHEDDING_CANNONS && zone.number != ZONE_MISSILE_BAY;
+}
+
+void smoulder() {
+    const int right = random_below(8) - 4;
+    const int down = random_below(8) - 4;
+    spawn_smoke({.at = muzzle(right, down), .heading = HEADING_DOWN, .speed = 9, .glow = GLOW_DARK_SMOKE});
+}
+
+}  // namespace
+
+void spawn_hit_zone(const ZoneOrder& order) {
+    prepare_actor(ACTOR_ATTACHED_HITZONE, spawn.position(), enemy_body(order.half, 200, order.hp));
+    HitZone{spawn}.number = order.zone;
+    Mount{spawn}.set_offset(order.offset);
+    spawn_actor();
+}
+
+void update_attached_hitzone() {
+    const HitZone zone{cur};
+    const Fate fate = take_hits(4000);
+    Actor* boss = find_parent();
+    if (is_discarded(zone, boss)) remove_self();
+
+    if (fate == Fate::KILLED) {
+        part_burst();
+        if (boss) ZoneOwner{* boss}.lost_zones |= 1 << zone.number;
+    } else if (cur_alive && fate == Fate::DYING) {
+        ride_on(*boss);
+        smoulder();
+    } else if (cur_alive && boss_or_perish()) {
+        ride_on(*boss);
+    }
+}
