@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr u16 BUFFER_FRAMES = 256;  // 12 ms
+constexpr u16 BUFFER_FRAMES = 512;  // 23 ms
 
 SDL_AudioDeviceID device = 0;
 std::mutex mixer_mutex;

@@ -20,7 +20,7 @@ constexpr char FIRST_DRIVE_LETTER = 'D';
 constexpr int CD_RATE = 44100;
 constexpr u32 BYTES_AHEAD = CDIO_CD_FRAMES_PER_SEC * CDIO_CD_FRAMESIZE_RAW;  // a second
 // Few enough for a drive to read within a tick, and more than are heard between two wakings of a paused game.
-constexpr int SECTORS_PER_FEED = 10;
+constexpr int SECTORS_PER_FEED = 20;
 
 struct Stream {
     lsn_t next_sector, end_sector;

@@ -5,12 +5,13 @@
 
 #include "platform/desktop/cd_stream.h"
 #include "platform/desktop/screen.h"
+#include "platform/desktop/window_manager.h"
 
 namespace platform {
 namespace {
 
 // A signal does not always end the wait, and CD music needs feeding meanwhile.
-constexpr int LONGEST_WAIT_MS = 100;
+constexpr int LONGEST_WAIT_MS = 250;
 
 Owned<SDL_Window, SDL_DestroyWindow> window;
 std::optional<Screen> screen;
@@ -49,8 +50,10 @@ std::optional<Event> translate(const SDL_Event& event) {
 bool open_window(std::string_view title, Bytes icon) {
     SDL_Rect desktop{};
     if (SDL_GetDisplayBounds(0, &desktop) != 0) return false;
+    // SDL would wait a tenth of a second for a window manager to answer, even where there is none.
+    const u32 style = has_window_manager() ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
     window.reset(SDL_CreateWindow(std::string(title).c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
-                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  style | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) return false;
     set_icon(icon);
     SDL_ShowCursor(SDL_DISABLE);

@@ -3,7 +3,7 @@ source "$(dirname "$0")/common.sh"
 
 play() { "$tools/playtest" --pilot random --ticks 1200 "$@"; }
 
-play --start 1 --seed 5 --trace a.csv --shots 100,every:600 --out shots --wav sound.wav >summary
+play --start 1 --seed 5 --trace a.csv --shots 100 --shots every:600 --out shots --wav sound.wav >summary
 grep -F '{"scene": 0, "stage": 6,' summary || fail "--start 1 plays the fortress"
 [ "$(ls shots | xargs)" = "000100.png 000600.png 001200.png" ] || fail "the shots are taken"
 [ "$(wc -l <a.csv)" = 1201 ] || fail "the trace has a row a tick"

@@ -71,7 +71,6 @@ TEST_F(App, AForeignRecordKeepsItsScoresAndLosesOnlyItsUnusableValues) {
     settings = {.magic = 1, .draw_rate = 0, .game_level = 99, .reserved_6c = 7, .graphics_level = 7};
     ASSERT_TRUE(boot());
     high_scores[0] = 500;
-    tick(3);
     quit();
     EXPECT_EQ(saved_settings(), (SaveData{.magic = 1, .reserved_6c = 7, .graphics_level = 7}));
 }
