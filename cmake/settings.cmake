@@ -14,6 +14,8 @@ if(CORVANTH_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # With the sanitizers on, GCC raises this one falsely inside its own <regex>.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 option(CORVANTH_FUZZ "Build the fuzzers in place of the tests; needs clang" OFF)

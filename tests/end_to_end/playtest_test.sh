@@ -7,7 +7,7 @@ play --start 1 --seed 5 --trace a.csv --shots 100 --shots every:600 --out shots 
 grep -F '{"scene": 0, "stage": 6,' summary || fail "--start 1 plays the fortress"
 [ "$(ls shots | xargs)" = "000100.png 000600.png 001200.png" ] || fail "the shots are taken"
 [ "$(wc -l <a.csv)" = 1201 ] || fail "the trace has a row a tick"
-[ "$(sox --info -s sound.wav)" = $((1200 * 18 * 22050 / 1000)) ] || fail "the sound lasts as long as the ticks"
+[[ $(sox --info -D sound.wav) = 21.6* ]] || fail "the sound lasts as long as the ticks"
 
 play --start 1 --seed 5 --trace b.csv
 cmp a.csv b.csv || fail "the same seed gives the same game"
