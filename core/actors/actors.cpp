@@ -14,6 +14,9 @@ u16 first_free_slot(int from) {
 
 s32 in_fine_units(s32 position) { return static_cast<s32>(static_cast<u32>(position) * FINE_UNITS); }
 
+// Members past the sixteenth go untracked.
+u16 group_bit(int index) { return index < 16 ? 1 << index : 0; }
+
 void load_current(int slot) {
     cur = actors[slot];
     cur.set_position(cur.position() + Vec3{cur.vx, cur.vy, cur.vz});
@@ -90,8 +93,13 @@ Actor* find_actor(int slot, int serial) {
 Actor* find_parent() { return find_actor(cur.parent_slot, static_cast<u16>(cur.parent_id - 1)); }
 
 void report_to_group(GroupNews news) {
-    constexpr int GROUP_BITS = 16;
-    if (!cur.has(ACTOR_FLAG_NOTIFY_PARENT) || cur.w7 >= GROUP_BITS) return;
+    if (!cur.has(ACTOR_FLAG_NOTIFY_PARENT)) return;
     Actor& parent = actors[cur.parent_slot];
-    (news == GroupNews::GONE ? parent.w0 : parent.w1) |= 1 << cur.w7;
+    (news == GroupNews::GONE ? parent.w0 : parent.w1) |= group_bit(cur.w7);
+}
+
+u16 enrol_in_group(int index) {
+    spawn.flags = ACTOR_FLAG_NOTIFY_PARENT;
+    spawn.w7 = index;
+    return group_bit(index);
 }

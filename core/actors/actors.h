@@ -113,3 +113,5 @@ inline const Actor& stored_self() { return actors[cur_slot]; }
 // The member's own w7 says which bit.
 enum class GroupNews { GONE, SHOT_DOWN };
 void report_to_group(GroupNews news);
+// Makes the spawn template the group's member number `index`, and returns its bit.
+u16 enrol_in_group(int index);

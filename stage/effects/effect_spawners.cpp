@@ -33,7 +33,7 @@ void spawn_fireball(const FireballOrder& order) {
 }
 
 void spawn_muzzle_flash(const FlashOrder& order) {
-    const auto kind = static_cast<EffectKind>(Effect{spawn}.kind);
+    const auto kind = static_cast<EffectKind>(order.kind);
     prepare_effect(kind, {spawn.x, spawn.y, order.z}, order.frame).glow = order.glow;
     spawn.flags = order.flags;
     spawn_actor();

@@ -75,6 +75,7 @@ struct FlashOrder {
     s32 z = spawn.z;
     int frame = 4;
     int glow = Effect{spawn}.glow;
+    int kind = Effect{spawn}.kind;  // a fireball, unless another effect came first
 };
 void spawn_muzzle_flash(const FlashOrder& order = {});
 

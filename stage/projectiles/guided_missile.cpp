@@ -1,5 +1,6 @@
 // The missile that coasts, takes aim, and boosts.
 #include "core/actors/hits.h"
+#include "core/audio/sound.h"
 #include "core/data/scene.h"
 #include "render/camera.h"
 #include "render/queue.h"
@@ -126,4 +127,13 @@ void spawn_guided_missile(const GuidedMissileOrder& order) {
     missile.phase = COASTING;
     missile.look = order.look;
     spawn_actor();
+}
+
+void launch_guided_pair(GuidedMissileOrder order) {
+    play_sound(SOUND_SLOT_SHOT3, -500);
+    spawn_guided_missile(order);
+    order.nose = wrap_heading(-order.nose);
+    order.launch_heading = wrap_heading(-order.launch_heading);
+    spawn_guided_missile(order);
+    spawn_muzzle_flash({.kind = EFFECT_FIREBALL});
 }

@@ -37,6 +37,8 @@ struct GuidedMissileOrder {
     Body body = enemy_body({6, 6, 6}, 150, 120);
 };
 void spawn_guided_missile(const GuidedMissileOrder& order);
+// That one and its mirror image from the same point, with the launch's sound and one flash.
+void launch_guided_pair(GuidedMissileOrder order);
 
 // Spawns the template once more, half-way between where it was put and the current actor, to close the gap
 // in a fast missile's trail.

@@ -1,0 +1,47 @@
+// The kamikaze fighter: rises out of the depth, looses two missiles, turns to the player and rams.
+#include "render/palette.h"
+#include "stage/behaviours.h"
+#include "stage/enemies/dasher.h"
+#include "stage/projectiles/missiles.h"
+
+namespace {
+
+enum State : u8 { APPROACHING, TURNING, RAMMING };
+
+void arrive(Dasher fighter) {
+    fighter.state = TURNING;
+    fighter.heading = HEADING_DOWN;
+    launch_guided_pair({.nose = 4, .speed = 14});
+}
+
+void begin_ramming(Dasher fighter) {
+    fighter.speed = 128 + 6;
+    fighter.state = RAMMING;
+}
+
+void ram(Dasher fighter) {
+    cur.power = 150;
+    dash(fighter, fighter.heading, 3, 48);
+}
+
+}  // namespace
+
+void update_kamikaze_fighter() {
+    const Dasher fighter{cur};
+    const int bonus = fighter.state == TURNING ? EARLY_KILL_BONUS : 0;
+    if (!craft_survives(
+            {.points = 200, .kind = DRAW_ROTATED_TINTED, .explode = explode_into_wreck, .bonus = bonus}))
+        return;
+    const int frame = fighter.state == RAMMING ? 1 : 0;
+    switch (fighter.state) {
+        case APPROACHING:
+            if (approach_plane(LIGHT_HANDLING)) arrive(fighter);
+            break;
+        case TURNING:
+            if (turn_to_player(fighter)) begin_ramming(fighter);
+            break;
+        case RAMMING: ram(fighter); break;
+    }
+    draw_craft_in_haze({.sprite = SPRITE_KAMIKAZE + frame, .angle = nose_angle(fighter.heading)},
+                       stage_number == STAGE_ORBIT ? COLOUR_BLACK : COLOUR_HAZE);
+}
