@@ -17,8 +17,8 @@ struct Gunship {
     Actor& self;
     u8& state = self.b0;
     u8& gun_heading = self.b1;
-    u16& target_x = Steering{self}.target_x;
-    u16& target_y = Steering{self}.target_y;
+    u16& target_x = self.w3;  // of its Steering
+    u16& target_y = self.w4;
     u16& shots = self.w6;
     u16& sidestep_clock = self.w6;
     s32& age = self.d0;

@@ -14,16 +14,6 @@ namespace {
 
 constexpr int STEERED_LINKS = 18;
 
-void spawn_next_link(ChainLink link, Vec3 at, int heading) {
-    spawn_chain({.type = cur.type,
-                 .at = at,
-                 .heading = heading,
-                 .length = link.length,
-                 .breeding_age = link.breeding_age,
-                 .final_age = link.final_age,
-                 .body = own_body()});
-}
-
 int wobbled(int heading) { return wrap_heading(heading + random_below(5) - 2); }
 
 int next_heading(ChainLink link) {
@@ -128,4 +118,14 @@ void spawn_chain(const ChainOrder& order) {
     link.target_x = biased(order.target.x);
     link.target_y = biased(order.target.y);
     spawn_actor();
+}
+
+void spawn_next_link(ChainLink link, Vec3 at, int heading) {
+    spawn_chain({.type = cur.type,
+                 .at = at,
+                 .heading = heading,
+                 .length = link.length,
+                 .breeding_age = link.breeding_age,
+                 .final_age = link.final_age,
+                 .body = own_body()});
 }

@@ -47,3 +47,5 @@ struct ChainOrder {
     Body body;
 };
 void spawn_chain(const ChainOrder& order);
+// One more like the current link.
+void spawn_next_link(ChainLink link, Vec3 at, int heading);
