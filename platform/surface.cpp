@@ -30,6 +30,11 @@ void copy(Surface& target, Rect to, const Surface& source, Rect from, Keying key
     }
 }
 
+// The commonest stretch by far: every picture goes through it on its way to a 640x480 screen.
+void double_row(u16* to, const u16* from, std::size_t count) {
+    for (std::size_t x = 0; x < count; ++x) to[2 * x] = to[2 * x + 1] = from[x];
+}
+
 void stretch(Surface& target, Rect to, const Surface& source, Rect from, Keying keying) {
     const Rect area = intersection(to, target.bounds());
     if (area.empty()) return;
@@ -46,6 +51,7 @@ void stretch(Surface& target, Rect to, const Surface& source, Rect from, Keying 
         }
     }
     const int count = static_cast<int>(columns.size());
+    const bool doubles_whole_rows = count == to.width() && count == 2 * from.width();
 
     std::vector<u16> line(count);
     int line_row = -1;
@@ -54,7 +60,11 @@ void stretch(Surface& target, Rect to, const Surface& source, Rect from, Keying 
         if (row < 0 || row >= source.height()) continue;
         if (row != line_row) {
             const u16* pixels = source.row(row);
-            for (int x = 0; x < count; ++x) line[x] = pixels[columns[x]];
+            if (doubles_whole_rows) {
+                double_row(line.data(), pixels + from.left, count / 2);
+            } else {
+                for (int x = 0; x < count; ++x) line[x] = pixels[columns[x]];
+            }
             line_row = row;
         }
         copy_row(target.row(y) + left, line.data(), count, keying);
