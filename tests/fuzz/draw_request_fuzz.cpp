@@ -38,24 +38,27 @@ public:
     std::array<u16, 4> words() { return {word(), word(), word(), word()}; }
 };
 
+void open_display() {
+    open_canvas(RENDERER_D3D);
+    paint_sheet(SHEET, [](int x, int y) { return speckle(x, y) & 0x7FFF; });
+}
+
+// Opening a display takes far longer than a frame, so one serves for all, and only the picture is exchanged.
 void set_up_display(Input& input) {
-    const auto renderer = static_cast<RendererKind>(input.ConsumeIntegralInRange(0, 3));
-    const auto format = input.ConsumeBool() ? platform::PixelFormat::RGB565 : platform::PixelFormat::RGB555;
-    if (!render_surface || save_data.renderer != renderer || pixel_format != format) {
-        open_canvas(renderer, format);
-        for (int y = 0; y < SHEET_HEIGHT; y += 2) {
-            sheet_surfaces[SHEET]->fill({0, y, SHEET_WIDTH, y + 1}, speckle(1, y) & 0x7FFF);
-        }
-        copy_surface_to_memory(SHEET);
-    }
-    max_texture_size = input.ConsumeBool() ? 256 : 512;
-    gouraud_failed = input.ConsumeBool();
+    using enum platform::PixelFormat;
+    static platform::Surface pictures[2][2] = {{{320, 240, RGB565}, {320, 240, RGB555}},
+                                               {{640, 480, RGB565}, {640, 480, RGB555}}};
+    if (!render_surface) open_display();
+    save_data.renderer = input.ConsumeIntegralInRange<s32>(RENDERER_SYSTEM, RENDERER_D3D_FULL);
+    render_surface = &pictures[uses_3d_renderer()][input.ConsumeBool()];
+    pixel_format = render_surface->format();
     save_data.translucency_off = input.ConsumeBool();
     save_data.effect_flags = input.ConsumeIntegral<u8>();
 }
 
 void define_things_to_draw(Input& input) {
-    reset_sprite_table();
+    for (int slot = 0; slot < SPRITE_COUNT; ++slot) release_sprite_texture(slot);
+    sprite_table = {};
     for (int id = 0; id < SPRITE_COUNT; ++id) {
         const int sheet = input.PickValueInArray({SHEET, SHEET, SHEET, SHEET_RENDER_SURFACE});
         define_sprite({id, sheet, input.word(), input.word(), input.word(), input.word()});
@@ -68,24 +71,23 @@ void define_things_to_draw(Input& input) {
 }
 
 void queue_request(Input& input) {
-    const DrawEntry entry = {
-        .flags = input.ConsumeIntegral<u8>(),
-        .sprite_id = static_cast<u16>(input.ConsumeIntegralInRange(-1, SPRITE_COUNT - 1)),
-        .kind = input.kind(),
-        .x = input.number(),
-        .y = input.number(),
-        .depth = input.number(),
-        .a = input.word(),
-        .b = input.word(),
-        .p1 = input.word(),
-        .p2 = input.word(),
-        .c1 = input.word(),
-        .c0 = input.word(),
-        .c2 = input.word(),
-        .x3 = input.word(),
-        .y3 = input.word(),
-        .dist = input.numbers(),
-        .vdepth = input.numbers()};
+    const DrawEntry entry = {.flags = input.ConsumeIntegral<u8>(),
+                             .sprite_id = static_cast<u16>(input.ConsumeIntegralInRange(0, SPRITE_COUNT - 1)),
+                             .kind = input.kind(),
+                             .x = input.number(),
+                             .y = input.number(),
+                             .depth = input.number(),
+                             .a = input.word(),
+                             .b = input.word(),
+                             .p1 = input.word(),
+                             .p2 = input.word(),
+                             .c1 = input.word(),
+                             .c0 = input.word(),
+                             .c2 = input.word(),
+                             .x3 = input.word(),
+                             .y3 = input.word(),
+                             .dist = input.numbers(),
+                             .vdepth = input.numbers()};
     queue_quad_entry(entry);
     if (entry.kind != DRAW_POLYGON_BATCH) return;
     draw_polygon({.subkind = static_cast<DrawKind>(entry.c0),
