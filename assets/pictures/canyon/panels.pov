@@ -12,13 +12,11 @@
 
 // Armour for every face of the gunship. Only its brightness counts; the face supplies the colour.
 #declare Plating = union {
-  box { <-20, -20, 1>, <20, 20, 2> Paint(.16) }
-  Plate(-19.6, -4, 4, 19.6, 1)
-  Plate(5, 6, 19.6, 19.6, .78)
-  Plate(5, -19.6, 19.6, 5, .95)
-  Plate(-19.6, -19.6, 4, -5, .72)
-  object { Vent(13, 8) translate <-8, -12, -1.5> }
-  #for (I, 0, 2) sphere { <-15 + 7*I, 15, -1.2>, 1 Paint(.3) } #end
+  box { <-20, -20, 1>, <20, 20, 2> Paint(.3) }
+  Plate(-19.4, -8, 19.4, 19.4, 1.7)
+  Plate(-19.4, -19.4, 6, -8.6, 1.25)
+  Plate(6.6, -19.4, 19.4, -8.6, 1.5)
+  #for (I, 0, 2) box { <-13, 12 - 4*I, -1.6>, <-3, 13.6 - 4*I, 0> Paint(.6) } #end
 }
 
 // A roof of the fortress, drawn unlit: machinery between two lit skylights.

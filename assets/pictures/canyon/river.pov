@@ -8,17 +8,17 @@
 #declare Bank = function { abs(x - 20 - 4*sin(y*pi/45) - 2*sin(y*pi/15))/20 + .4*(LoopFractal(x, y, 6, 90) - .5) }
 #declare Water = pigment {
   function { min(.999, LoopFractal(x*.45, y, 2.2, 90)) }
-  color_map { [.35 rgb <.004, .02, .09>] [.55 rgb <.02, .09, .24>] [.68 rgb <.16, .2, .42>] [.8 rgb <.9, .5, .4>] }
+  color_map { [.35 rgb <0, .015, .2>] [.52 rgb <0, .1, .55>] [.62 rgb <.1, .3, .9>] [.72 rgb <1, .7, .8>] }
 }
 #declare Shingle = pigment {
   function { min(.999, LoopFractal(x, y, 3, 90)) }
-  color_map { [.3 rgb <.008, .004, .008>] [.7 rgb <.1, .04, .035>] }
+  color_map { [.35 rgb <.001, 0, .006>] [.7 rgb <.05, .025, .1>] }
 }
 plane {
   z, 0
   pigment {
     function { min(.999, max(0, Bank(x, y, 0))) }
-    pigment_map { [.44 Water] [.52 rgb <.25, .27, .38>] [.57 Shingle] }
+    pigment_map { [.48 Water] [.56 rgb <.5, .55, .8>] [.61 Shingle] }
   }
   finish { ambient 0 diffuse 0 emission 1 }
 }
