@@ -10,6 +10,7 @@
 #include "packs/baker/data/script.h"
 #include "packs/baker/data/tables.h"
 #include "packs/baker/models/model.h"
+#include "packs/baker/models/rock.h"
 #include "packs/baker/pack/bitmap.h"
 #include "packs/baker/pack/pack.h"
 #include "packs/baker/pictures/picture.h"
@@ -59,6 +60,7 @@ TEST_F(Baker, RefusalsNameTheFileAndTheLine) {
         {bake_model, "a.model", "v 0 0 0\nf 1 2 3\n", ":2: '2' is not"},
         {bake_model, "a.model", "\nmirror x\nbox 0 0 0 1 1 1\n", ":2: this 'mirror' has no end"},
         {bake_model, "a.model", "limit 5\nbox 0 0 0 1 1 1\n", ": has 6 faces"},
+        {bake_model, "a.model", "\ninclude a.model\n", ":2: this file includes itself"},
         {bake_staff_text, "a.txt", "\n" + std::string(33, 'x'), ":2: the line is wider"},
         {demos, "a.demo", "slot 0\n21584 a\n1 abort\n", ":3: the demo outgrows"},
         {picture, "a.sheet", "dot.pix 0 0 2 1 shiny\n", ":1: unknown mode"},
@@ -156,6 +158,39 @@ TEST_F(Baker, GeneratedModelsAreClosedAndFaceOutward) {
         }
     }
     EXPECT_NEAR(volume, (4 * 24 + 12) * 1000, 0.01);
+}
+
+TEST_F(Baker, ACliffIsRoughAndFitsItsOwnStart) {
+    constexpr int STEPS = 13;  // no multiple of any swell's stride
+    const Mesh rock =
+        carve({.seed = 3, .length = 1300, .steps = STEPS, .ledges = {{10, 0, 50, 20}, {90, 400, 50, 20}}});
+    ASSERT_EQ(rock.size(), STEPS);
+    for (const auto& [start, end] : {std::pair{0, 1}, std::pair{3, 2}}) {
+        const Point first = rock.front().corners[start], last = rock.back().corners[end];
+        EXPECT_NEAR(last[0] - first[0], 1300, 1e-9);
+        EXPECT_EQ(last[1], first[1]);
+        EXPECT_EQ(last[2], first[2]);
+        EXPECT_NE(rock[STEPS / 2].corners[start][1], first[1]);
+    }
+}
+
+TEST_F(Baker, ShadingNeitherMakesNorSpoilsARecolourSlot) {
+    source("wall.inc", "loft open y\nsection 0  0 0  9 0\nsection 9  0 0  9 0\nend\n");  // faces along z
+    const Blob model = bake_model(source("a.model", R"(
+        colour white ffffff
+        colour navy 000010
+        shade 50 1 0 0
+            use white
+            include wall.inc
+            use navy
+            include wall.inc
+            use slot_0800
+            include wall.inc
+        end)"));
+    const auto colour = [&](int face) { return static_cast<u32>(word_at(model, 128 + 64 * face)) >> 16; };
+    EXPECT_EQ(colour(0), 0x8410);
+    EXPECT_EQ(colour(1), 0x0821);  // half of navy would be slot_0001
+    EXPECT_EQ(colour(2), 0x0800);
 }
 
 TEST_F(Baker, ScriptsAndDemosLandWhereTheGameReadsThem) {
