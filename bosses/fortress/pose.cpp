@@ -49,7 +49,7 @@ void draw_plated_model(int slot, Rotation rotation, s32 scale, SpriteId launcher
     draw_model_actor_relative(
         model_table[slot], {.rotation = rotation,
                             .scale = scale,
-                            .flags = POLY_NO_FAR_REJECT | POLY_FLIP_LIT | POLY_NO_DEPTH_CUE | POLY_FLIP_NEG_Z,
+                            .flags = POLY_TWO_SIDED | POLY_FLIP_LIT | POLY_FIXED_FACING,
                             .sprite = SPRITE_BOSS_PLATING,
                             .sprite_for_0001 = SPRITE_BOSS_TRIM,
                             .sprite_for_0800 = launchers,
