@@ -1,4 +1,8 @@
 // Quads with a sprite mapped on them: along the edges, then straight across each row.
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+
 #include "render/software/blends.h"
 #include "render/software/forms.h"
 #include "render/software/placement.h"
@@ -49,24 +53,57 @@ bool is_in_copy(Vec2 point) {
     return point.x >= 0 && point.x < SHEET_COPY_STRIDE && point.y >= 0 && point.y < SHEET_HEIGHT;
 }
 
+// Where a row starts on the sheet and how far each column takes it, both with FRACTION_BITS.
+struct TexelPath {
+    Vec2 start, step;
+};
+
+template <class TexelAt>
+void read_texels(TexelPath path, int count, PixelRow& texels, TexelAt texel_at) {
+    Vec2 at = path.start;
+    for (int i = 0; i < count; ++i, at.x += path.step.x, at.y += path.step.y) {
+        texels[i] = texel_at(at.x >> FRACTION_BITS, at.y >> FRACTION_BITS);
+    }
+}
+
+#ifdef __x86_64__
+// Eight at a time, so the last few may lie beyond the path's end; those are kept inside the copy.
+[[gnu::target("avx2")]] inline void gather_texels(TexelPath path, int count, PixelRow& texels,
+                                                  const u16* copy) {
+    using Eight = u32 __attribute__((vector_size(32)));
+    constexpr Eight PLACES = {0, 1, 2, 3, 4, 5, 6, 7};
+    constexpr int LAST_PAIR = SHEET_COPY_STRIDE * SHEET_HEIGHT - 2;
+    const u32 du = path.step.x, dv = path.step.y;
+    Eight u = static_cast<u32>(path.start.x) + PLACES * du, v = static_cast<u32>(path.start.y) + PLACES * dv;
+    for (int i = 0; i < count; i += 8, u += 8 * du, v += 8 * dv) {
+        const Eight elements = (v >> FRACTION_BITS) * SHEET_COPY_STRIDE + (u >> FRACTION_BITS);
+        const __m256i inside = _mm256_min_epu32(__m256i(elements), _mm256_set1_epi32(LAST_PAIR));
+        const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(copy), inside, sizeof(u16));
+        const auto firsts = __m256i(Eight(pairs) & 0xFFFF);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(&texels[i]),
+            _mm_packus_epi32(_mm256_castsi256_si128(firsts), _mm256_extracti128_si256(firsts, 1)));
+    }
+}
+#endif
+
 // The texels of the columns of `run`.
 void sample_span(const Span& span, Run run, const TextureOutline& outline, int sheet, PixelRow& texels) {
     const Vec2 from = outline.point_at(span.left), to = outline.point_at(span.right);
     const int width = span.right.x - span.left.x, skipped = run.x - span.left.x;
-    const int du = ((to.x - from.x) << FRACTION_BITS) / width;
-    const int dv = ((to.y - from.y) << FRACTION_BITS) / width;
-    const auto sample = [&](auto texel_at) {
-        int u = (from.x << FRACTION_BITS) + du * skipped;
-        int v = (from.y << FRACTION_BITS) + dv * skipped;
-        for (int i = 0; i < run.count; ++i, u += du, v += dv) {
-            texels[i] = texel_at(u >> FRACTION_BITS, v >> FRACTION_BITS);
-        }
-    };
-    if (is_in_copy(from) && is_in_copy(to)) {
-        sample([copy = sheet_memory[sheet].data()](u32 x, u32 y) { return copy[y * SHEET_COPY_STRIDE + x]; });
-    } else {
-        sample([sheet](int x, int y) { return sheet_pixel(sheet, x, y); });
+    const Vec2 step = {((to.x - from.x) << FRACTION_BITS) / width,
+                       ((to.y - from.y) << FRACTION_BITS) / width};
+    const TexelPath path = {
+        {(from.x << FRACTION_BITS) + step.x * skipped, (from.y << FRACTION_BITS) + step.y * skipped}, step};
+    if (!is_in_copy(from) || !is_in_copy(to)) {
+        return read_texels(path, run.count, texels,
+                           [sheet](int x, int y) { return sheet_pixel(sheet, x, y); });
     }
+    const u16* copy = sheet_memory[sheet].data();
+#ifdef __x86_64__
+    if (use_wide_vectors) return gather_texels(path, run.count, texels, copy);
+#endif
+    read_texels(path, run.count, texels, [copy](u32 x, u32 y) { return copy[y * SHEET_COPY_STRIDE + x]; });
 }
 
 template <platform::Keying KEYING, int TIMES, class Blend>
