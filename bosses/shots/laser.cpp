@@ -48,7 +48,6 @@ void fire_laser(Vec3 from, int power) {
     bolt.pitch = std::max(tilt_in_steps(gap.y, -gap.z), tilt_in_steps(gap.x, -gap.z));
     bolt.speed = 10;
     spawn_actor();
-    spawn_gun_glow(from);
 }
 
 bool in_danger_zone(s32 z) { return is_within(z, DANGER_NEAREST, DANGER_FARTHEST); }
@@ -87,6 +86,7 @@ void run_laser_burst(int clock, const LaserGun& right, const LaserGun& left) {
         const LaserGun& gun = odd_update() ? right : left;
         play_sound(gun.sound, gun.volume, gun.pan);
         fire_laser(cur.position() + gun.muzzle, gun.power);
+        spawn_gun_glow(cur.position() + gun.muzzle);
     }
 }
 

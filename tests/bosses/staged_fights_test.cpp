@@ -45,7 +45,7 @@ TEST_P(StagedFight, TheBossComesFightsAndClearsTheStageBeforeTimeIsUp) {
     set_stage_order({GetParam().stage, STAGE_ORDER_TO_TITLE});
     ASSERT_TRUE(boot());
     start_stage();
-    debug_invulnerable = STAGE_FLAG_SET;
+    debug_invulnerable = 1;
     ASSERT_GT(tick_until([] { return boss() != nullptr; }, 200), 0);
 
     stage_time_left = GetParam().time_out + 400;
