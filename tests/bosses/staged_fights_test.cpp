@@ -1,6 +1,8 @@
 // The bosses in the running game, sent in by their stages' script commands.
 #include "core/actors/actors.h"
+#include "core/actors/script_reader.h"
 #include "stage/director.h"
+#include "stage/scripts/waves.h"
 #include "tests/support/running_game.h"
 
 namespace {
@@ -25,10 +27,9 @@ protected:
     }
 
     void leave_only_the_boss_in_the_script() {
-        constexpr u8 WARNING = 19, BOSS = 21, END = 255;
-        std::vector<u8> script = {WARNING, BOSS};
+        std::vector<u8> script = {SCRIPT_BOSS_WARNING, SCRIPT_BOSS};
         script.resize(1000);
-        script.push_back(END);
+        script.push_back(SCRIPT_END);
         put_resource("RCDATA/STAGEDATA" + std::to_string(GetParam().stage), script);
     }
 
@@ -46,7 +47,11 @@ TEST_P(StagedFight, TheBossComesFightsAndClearsTheStageBeforeTimeIsUp) {
     ASSERT_TRUE(boot());
     start_stage();
     debug_invulnerable = 1;
-    ASSERT_GT(tick_until([] { return boss() != nullptr; }, 200), 0);
+    if (stage_number == STAGE_TOWER) {  // whose director reads no script
+        reset_spawn_template();
+        exec_stage2_script_command(SCRIPT_BOSS);
+    }
+    ASSERT_GE(tick_until([] { return boss() != nullptr; }, 200), 0);
 
     stage_time_left = GetParam().time_out + 400;
     ASSERT_GT(tick_until([] { return boss()->dying(); }, 1000), 0);
