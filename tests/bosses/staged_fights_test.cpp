@@ -2,6 +2,7 @@
 #include "core/actors/actors.h"
 #include "core/actors/script_reader.h"
 #include "stage/director.h"
+#include "stage/player/ship.h"
 #include "stage/scripts/waves.h"
 #include "tests/support/running_game.h"
 
@@ -33,6 +34,15 @@ protected:
         put_resource("RCDATA/STAGEDATA" + std::to_string(GetParam().stage), script);
     }
 
+    // In the tower it brings no ship and reads no script.
+    static void stand_in_for_the_director() {
+        Director{actors[director_slot]}.state = DIRECTOR_FADE_IN;
+        reset_spawn_template();
+        spawn_player_ship();
+        reset_spawn_template();
+        exec_stage2_script_command(SCRIPT_BOSS);
+    }
+
     static Actor* boss() {
         const auto found = std::ranges::find_if(
             actors, [](const Actor& actor) { return actor.flags != 0 && actor.type == GetParam().boss; });
@@ -47,14 +57,11 @@ TEST_P(StagedFight, TheBossComesFightsAndClearsTheStageBeforeTimeIsUp) {
     ASSERT_TRUE(boot());
     start_stage();
     debug_invulnerable = 1;
-    if (stage_number == STAGE_TOWER) {  // whose director reads no script
-        reset_spawn_template();
-        exec_stage2_script_command(SCRIPT_BOSS);
-    }
+    if (stage_number == STAGE_TOWER) stand_in_for_the_director();
     ASSERT_GE(tick_until([] { return boss() != nullptr; }, 200), 0);
 
     stage_time_left = GetParam().time_out + 400;
-    ASSERT_GT(tick_until([] { return boss()->dying(); }, 1000), 0);
+    ASSERT_GT(tick_until([] { return boss() && boss()->dying(); }, 1000), 0);
     EXPECT_NEAR(stage_time_left, GetParam().time_out, 1);
 
     stage_time_left = 1000;  // so that it is the boss that ends the stage, not the clock
