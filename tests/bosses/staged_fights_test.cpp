@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_P(StagedFight, TheBossComesFightsAndClearsTheStageBeforeTimeIsUp) {
+TEST_P(StagedFight, TheBossComesFightsTimesOutAndClearsTheStage) {
     lend_missing_sheets();
     leave_only_the_boss_in_the_script();
     set_stage_order({GetParam().stage, STAGE_ORDER_TO_TITLE});
