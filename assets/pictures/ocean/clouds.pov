@@ -43,7 +43,7 @@
         emission 1.9/Grain
         density {
           function { Shine(x, y, z, Vapour(x, y, z))*Margin(x, y, z) }
-          color_map { [0 rgb 0] [.25 rgb <.19, .235, .25>] [1 rgb <1.25, 1.14, .9>] }
+          color_map { [0 rgb 0] [.25 rgb <.22, .28, .27>] [1 rgb <1.42, 1.3, .95>] }
         }
       }
       media { method 3 intervals 1 samples 14 aa_level 1 absorption 1.9/Grain density { function { Vapour(x, y, z)*.999 } } }
@@ -57,7 +57,7 @@
     -<HalfWidth, HalfHeight, -Half>, <HalfWidth, HalfHeight, Half + 1>
     pigment {
       function { pow(Margin(x, y, z)*Ramp(Heap(x, y, 0) + Grain*.75*Rough(x/Grain/1.5, y/Grain/.8, Seed), -Grain*.75, Grain*.8), 2.2) }
-      color_map { [0 rgb 0] [1 rgb <.13, .2, .21>] }
+      color_map { [0 rgb 0] [1 rgb <.14, .26, .24>] }
     }
     finish { Unlit }
     translate Cell(Left, Top, Width, Height)

@@ -1,10 +1,11 @@
-// The sunset beyond the fortress. The game shows the middle two thirds, and the horizon is half way down.
+// The sunset beyond the fortress. The game shows it through the canyon and above the mist, a window some
+// 60 pixels wide near the top, so the horizon is high and everything that matters is close to the sun.
 #version 3.7;
 #include "common/sheet.inc"
 #include "ocean/painting.inc"
 
-// From here on x is pixels right of the sun and y pixels above the horizon.
-#declare SunHeight = 30;
+// From here on x goes right from the sun and y up from the horizon, two units to the pixel.
+#declare SunHeight = 27;
 #declare FromSun = function(x, y) { sqrt(x*x + pow(y - SunHeight, 2)) }
 #declare Warmth = function(x, y) { exp(-sqrt(x*x*.3 + pow(y - SunHeight*.7, 2))/58) }
 
@@ -18,14 +19,20 @@
 #declare Sky = pigment {
   function { Clamp(.92*Warmth(x, y) + .2*exp(-y/30) + .035*Wobble(atan2(x, y - SunHeight)*7, 0, 0)*Ramp(FromSun(x, y), 10, 50)) }
   color_map {
-    [.05 rgb Screen(18, 20, 62)] [.18 rgb Screen(48, 36, 98)] [.32 rgb Screen(118, 52, 110)] [.48 rgb Screen(196, 72, 84)]
-    [.66 rgb Screen(240, 122, 56)] [.84 rgb Screen(255, 184, 78)] [1 rgb Screen(255, 226, 140)]
+    [.05 rgb Screen(18, 20, 62)] [.18 rgb Screen(48, 36, 98)] [.32 rgb Screen(118, 52, 110)] [.48 rgb Screen(214, 58, 62)]
+    [.66 rgb Screen(250, 100, 30)] [.84 rgb Screen(255, 150, 24)] [1 rgb Screen(255, 200, 60)]
   }
 }
 
 // Far islands, as heights above the horizon.
-#declare FarRange = function(x) { Ramp(abs(x + 6), 22, 110)*(15 + 11*Rough(x/26, 0, 3)) }
+#declare FarRange = function(x) { Ramp(abs(x + 6), 10, 90)*(17 + 11*Rough(x/26, 0, 3)) }
 #declare NearRange = function(x) { Ramp(abs(x - 4), 52, 150)*(30 + 17*Rough(x/33, 0, 8)) - 4 }
+// The towers of the citadel, on a rock to the left of the sun.
+#declare Tower = function(x, AtX, Width, Height) { Height*Ramp(abs(x - AtX), Width/2 + 1.2, Width/2 - .6) }
+#declare Citadel = function(x) {
+  max(Tower(x, -27, 1.4, 44), Tower(x, -27, 5.5, 30), Tower(x, -35, 4, 22), Tower(x, -19, 3, 19), Tower(x, -43, 1.4, 27), Tower(x, -29, 27, 12),
+      9*Ramp(abs(x + 34), 36, 10)) - 1
+}
 #declare Ripple = function(x, y) { .8*Rough(x/(14 - y)*4.5, 34*ln(6 - y), 1) + .5*Wobble(x/3.5, y/.7, 0) }
 
 plane {
@@ -33,7 +40,7 @@ plane {
   texture { pigment { Sky } finish { Unlit } }
   texture { pigment { function { .4*Cirrus(x, max(0, y))*Ramp(y, 25, 70) } Wash(Screen(250, 140, 130)) } finish { Unlit } }
   texture {
-    pigment { function { Clamp(Ramp(FromSun(x, y), 11.5, 10.3) + .62*exp(-FromSun(x, y)/16)) } Wash(<1.4, 1.1, .62>) }
+    pigment { function { Clamp(Ramp(FromSun(x, y), 17.5, 16) + .55*exp(-FromSun(x, y)/16)) } Wash(<1.4, 1.25, .62>) }
     finish { Unlit }
   }
   texture {
@@ -51,13 +58,14 @@ plane {
     finish { Unlit }
   }
   texture { pigment { function { .8*Ramp(y - FarRange(x), .5, -.5) } Wash(Screen(128, 52, 82)) } finish { Unlit } }
+  texture { pigment { function { Ramp(y - Citadel(x), .5, -.5) } Wash(Screen(40, 10, 40)) } finish { Unlit } }
   // The sea, and the sun's path on it.
   texture {
     pigment {
       function { select(y, 1, 0) }
       pigment_map {
         [0 rgbt 1]
-        [1 function { Clamp(.12 + .36*exp(y/22 - abs(x)/150) + (.13 + .3*exp(-pow(x/(12 - .3*y), 2)))*Ripple(x, min(0, y)) + .48*exp(y/130 - pow(x/(11 - .26*y), 2))) }
+        [1 function { Clamp(.12 + .36*exp(y/22 - abs(x)/150) + (.13 + .3*exp(-pow(x/(12 - .3*y), 2)))*Ripple(x, min(0, y)) + .48*exp(y/220 - pow(x/(11 - .26*y), 2))) }
            color_map {
              [0 rgb Screen(14, 14, 42)] [.2 rgb Screen(44, 28, 72)] [.4 rgb Screen(126, 52, 82)] [.65 rgb Screen(230, 112, 58)]
              [1 rgb Screen(255, 228, 150)]
@@ -71,6 +79,6 @@ plane {
     finish { Unlit }
   }
   // The glare spills over everything.
-  texture { pigment { function { .3*exp(-FromSun(x*.7, y)/26) } Wash(<1.3, .5, .12>) } finish { Unlit } }
-  translate <160, -120, 0>
+  texture { pigment { function { .14*exp(-FromSun(x*.7, y)/26) } Wash(<1.3, .5, .12>) } finish { Unlit } }
+  scale .5 translate <160, -54, 0>
 }
