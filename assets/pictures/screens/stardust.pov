@@ -10,7 +10,7 @@ plane {
   z, 0
   pigment {
     function { min(.999, Fade(x, y, 0)*pow(Wisps(x + .4*y, y, 0), 3)*2.4) }
-    color_map { [.03 rgb 0] [.25 rgb <.006, .012, .06>] [.55 rgb <.05, .04, .16>] [1 rgb <.16, .2, .36>] }
+    color_map { [.03 rgb 0] [.25 rgb <.012, .03, .17>] [.55 rgb <.09, .07, .36>] [1 rgb <.2, .26, .6>] }
   }
   finish { ambient 0 diffuse 0 emission 1 }
 }

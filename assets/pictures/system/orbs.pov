@@ -5,7 +5,7 @@
 #include "common/sheet.inc"
 #include "system/fire.inc"
 
-object { Orb(<.32, .008, .002>, <1.3, .3, .01>, <1.5, 1.3, .55>, 9.9, .26, 1) translate Cell(0, 0, 20, 20) }
+object { Orb(<.16, .002, 0>, <1.5, .1, .001>, <1.6, .8, .08>, 9.9, .46, 1) translate Cell(0, 0, 20, 20) }
 object { Orb(<.12, 0, .015>, <1.3, .03, .06>, <1.5, 1, .8>, 9.6, .1, 2) translate Cell(20, 0, 20, 20) }
 object { Orb(<0, .08, .02>, <.12, 1, .06>, <1.1, 1.4, .8>, 9.9, .2, 3) translate Cell(40, 0, 20, 20) }
 object { Orb(<.12, .24, .6>, <.46, .68, 1.1>, <1.2, 1.25, 1.3>, 9.9, .26, 4) translate Cell(60, 0, 20, 20) }
