@@ -18,6 +18,10 @@
 #include "tests/support/game_folder.h"
 
 class RunningGame : public testing::Test {
+public:
+    // A resource as it was built.
+    static std::vector<u8> built_resource(const std::string& entry, const char* pack = GFX_PACK_FILE);
+
 protected:
     RunningGame();
     ~RunningGame() override;
@@ -30,8 +34,6 @@ protected:
     void put_resource(const std::string& entry, Bytes bytes, const char* pack = GFX_PACK_FILE);
     void remove_resource(const std::string& entry, const char* pack = GFX_PACK_FILE);
     void set_stage_order(const std::vector<u8>& stages);
-    // A resource as it was built.
-    static std::vector<u8> built_resource(const std::string& entry, const char* pack = GFX_PACK_FILE);
 
     // Starts the game afresh, quitting one that runs. Returns whether it came up.
     [[nodiscard]] bool boot();
