@@ -17,8 +17,13 @@ struct HitZone {
 };
 
 bool is_discarded(HitZone zone, Actor* boss) {
-    if (!boss) return true;
-    return ZoneOwner{*boss}.lost_zones == ZoneOwner::SHEDDING_CANNONS && zone.number != ZONE_MISSILE_BAY;
+    return !boss || (ZoneOwner{*boss}.sheds_cannons() && zone.number != ZONE_MISSILE_BAY);
+}
+
+void be_shot_off(HitZone zone, Actor* boss) {
+    part_burst();
+    if (!boss) return;
+    ZoneOwner{*boss}.lose(zone.number);
 }
 
 void smoulder() {
@@ -41,14 +46,13 @@ void update_attached_hitzone() {
     const Fate fate = take_hits(4000);
     Actor* boss = find_parent();
     if (is_discarded(zone, boss)) remove_self();
+    if (fate == Fate::KILLED) return be_shot_off(zone, boss);
+    if (!cur_alive) return;
 
-    if (fate == Fate::KILLED) {
-        part_burst();
-        if (boss) ZoneOwner{* boss}.lost_zones |= 1 << zone.number;
-    } else if (cur_alive && fate == Fate::DYING) {
+    if (fate == Fate::DYING) {
         ride_on(*boss);
         smoulder();
-    } else if (cur_alive && boss_or_perish()) {
+    } else if (boss_or_perish()) {
         ride_on(*boss);
     }
 }

@@ -17,8 +17,8 @@ struct Limb {
 void tumble(Limb limb) {
     if (limb.fall_time >= 14) {
         move_along(limb.heading + HEADING_DOWN, (limb.fall_time - 14) / 2);
-        if (limb.fall_time % 2 == 0)
-            limb.heading = wrap_heading(limb.heading + (limb.arm == ARM_RIGHT ? 1 : -1));
+        const int turn = limb.arm == ARM_RIGHT ? 1 : -1;
+        if (limb.fall_time % 2 == 0) limb.heading = wrap_heading(limb.heading + turn);
     }
     move_by({0, limb.fall_time / 4, limb.fall_time / 4});
     if (++limb.fall_time == 36) cur.flags |= ACTOR_FLAG_DYING;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "stage/motion.h"
 
 enum Arm : u8 { ARM_RIGHT, ARM_LEFT };  // its own: it faces the player
 
@@ -39,7 +40,7 @@ struct Midboss {
     void release(Arm arm) { arms_released |= 1 << arm; }
     bool holds(int arm) const { return (arms_released & 1 << arm) == 0; }
     // The streams will sweep from straight down.
-    void lower_guns() { right_gun_heading = left_gun_heading = 32, sweep_step = 0; }
+    void lower_guns() { right_gun_heading = left_gun_heading = HEADING_DOWN, sweep_step = 0; }
 };
 
 void spawn_midboss_arms();

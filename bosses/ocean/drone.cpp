@@ -103,7 +103,7 @@ void dash(Drone drone) {
 void be_shot_down() {
     part_burst();
     if (Actor* boss = find_parent()) {
-        const Flagship ship{*boss};
+        const Flagship ship{{*boss}};
         --ship.drones_out;
         if (ship.drones_to_lose != 0) --ship.drones_to_lose;
     }

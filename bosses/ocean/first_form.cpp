@@ -35,8 +35,7 @@ void enter(Flagship ship) {
         spawn_hit_zone({.zone = ZONE_MISSILE_BAY, .offset = {0, 100, 0}, .half = {10, 10, 3}, .hp = 15000});
     }
     if (ship.clock < 70) return;
-    ship.state = HOVERING;
-    ship.clock = 0;
+    ship.begin(HOVERING);
     ship.drones_to_lose = 10;
 }
 
@@ -60,9 +59,7 @@ void choose_from_afar(Flagship ship) {
         case 2: launch_drones(ship); break;
         case 3:
         case 4:
-            if (!has_room(ship)) break;
-            ship.state = LASERS;
-            ship.clock = 0;
+            if (has_room(ship)) ship.begin(LASERS);
             break;
         case 7:
             if (has_room(ship)) launch_rocket_drones({60, -60, 8});
@@ -75,11 +72,8 @@ void hover(Flagship ship) {
     ++ship.time_since_drones;
     if (ship.drones_to_lose != 0 && cur.hp >= HP_TO_STAY_WHOLE) return;
 
-    ZoneOwner zones{cur};
-    ship.zones_lost_before_fire = zones.lost_zones;
-    zones.lost_zones = ZoneOwner::SHEDDING_CANNONS;
-    ship.state = CATCHING_FIRE;
-    ship.clock = 0;
+    ship.start_shedding_cannons();
+    ship.begin(CATCHING_FIRE);
 }
 
 void fire_nose_gun(Flank flank) {
@@ -123,7 +117,7 @@ void fire_cannons(Flagship ship) {
 }  // namespace
 
 void fight_whole(Flagship ship) {
-    steer_flagship();
+    steer_flagship(ship);
     switch (ship.state) {
         case ENTERING: return enter(ship);
         case HOVERING: return hover(ship);

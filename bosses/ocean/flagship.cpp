@@ -99,8 +99,7 @@ void sink(Flagship ship) {
 }  // namespace
 
 void begin(Flagship ship, Flagship::State state, const Station& station) {
-    ship.state = state;
-    ship.clock = 0;
+    ship.begin(state);
     Steering steering{cur};
     if (station.sway != 0) steering.target_x = biased(random_below(2 * station.sway) - station.sway);
     const int shift = random_below(std::abs(station.y_range));
@@ -108,8 +107,8 @@ void begin(Flagship ship, Flagship::State state, const Station& station) {
     steering.target_z = station.z;
 }
 
-void steer_flagship() {
-    switch (Flagship{cur}.state) {
+void steer_flagship(Flagship ship) {
+    switch (ship.state) {
         case ENTERING: return steer_velocity_words({4, 9, 5}, 2);
         case HOVERING: return steer_velocity_words({5, 7, 7}, 3);
         default: return steer_velocity_words({5, 5, 7}, 3);
@@ -118,6 +117,11 @@ void steer_flagship() {
 
 void spawn_stage1_boss() {
     prepare_actor(ACTOR_STAGE1_BOSS, {0, -340, focal_length + 272}, enemy_body({50, 25, 5}, 200, 28000));
+    Flagship ship{{spawn}};
+    ship.begin(ENTERING);
+    // Lightning that has struck in this update would leave it a cannon short, and with drones out for good.
+    ship.zone_bits = ship.drones_out = 0;
+
     Steering steering{spawn};
     steering.set_speed({-10, 10, 5});
     steering.set_target({0, -40});
@@ -126,10 +130,11 @@ void spawn_stage1_boss() {
 }
 
 void update_stage1_boss() {
+    const Flagship ship{{cur}};
     time_out_at(170);
     switch (take_hits(25000)) {
-        case Fate::ALIVE: return fight({cur});
-        case Fate::KILLED: return break_up({cur});
-        case Fate::DYING: return sink({cur});
+        case Fate::ALIVE: return fight(ship);
+        case Fate::KILLED: return break_up(ship);
+        case Fate::DYING: return sink(ship);
     }
 }

@@ -4,9 +4,10 @@
 #include "bosses/boss.h"
 #include "bosses/hit_zone.h"
 #include "render/camera.h"
+#include "stage/motion.h"
 
 // It flies on its Steering words.
-struct Flagship {
+struct Flagship : ZoneOwner {
     enum State : u8 {
         ENTERING,
         HOVERING,
@@ -25,9 +26,7 @@ struct Flagship {
         WRECK_FLARE_BOMBS,
     };
 
-    Actor& self;
     u8& state = self.b0;
-    u8& zones_lost_before_fire = self.b4;
     u8& drones_out = self.b6;
     u8& drones_to_lose = self.b7;  // at 0 it catches fire, however little it is hurt
     s32& clock = self.d0;
@@ -37,7 +36,7 @@ struct Flagship {
     s32& recede_speed = self.d5;  // fifths of a unit
     s32& sink_speed = self.d6;    // quarter units
 
-    bool has(Zone zone) const { return ZoneOwner{self}.has(zone); }
+    void begin(State next) { state = next, clock = 0; }
     bool has_a_cannon() const { return has(ZONE_RIGHT_CANNON) || has(ZONE_LEFT_CANNON); }
 };
 
@@ -49,7 +48,7 @@ struct Station {
     s32 z;
 };
 void begin(Flagship ship, Flagship::State state, const Station& station);
-void steer_flagship();
+void steer_flagship(Flagship ship);
 
 // One update of each form.
 void fight_whole(Flagship ship);
@@ -60,7 +59,7 @@ void fight_as_wreck(Flagship ship);
 constexpr int BAY_ATTACK_TIME = 60;
 constexpr int CANNON_ATTACK_TIME = 40;
 inline Vec3 bay_muzzle(Flank flank) { return muzzle(10 * flank, 100); }
-constexpr int bay_heading(Flank flank) { return 32 - 8 * flank; }
+constexpr int bay_heading(Flank flank) { return HEADING_DOWN - 8 * flank; }
 void run_missile_salvos(Flagship ship);
 void run_cannons(Flagship ship, Vec2 right_cannon, int right_pan);
 

@@ -39,7 +39,7 @@ void set_alight(const Section& section, const Blaze& blaze, int flames = 1) {
 }
 
 void become_wreck(Flagship ship) {
-    ZoneOwner{cur}.lost_zones = ship.zones_lost_before_fire;
+    ship.stop_shedding_cannons();
     for (const auto& [zone, flank] : {std::pair{ZONE_RIGHT_CANNON, RIGHT}, {ZONE_LEFT_CANNON, LEFT}}) {
         if (ship.has(zone)) spawn_hit_zone({.zone = zone, .offset = {150 * flank, 16, 0}, .hp = 12000});
     }
@@ -50,8 +50,7 @@ void become_wreck(Flagship ship) {
     Steering steering{cur};
     steering.set_target({0, -40});
     steering.target_z = ADRIFT.z;
-    ship.state = WRECK_HOVERING;
-    ship.clock = 0;
+    ship.begin(WRECK_HOVERING);
 }
 
 void burn(Flagship ship) {
@@ -136,13 +135,13 @@ void catch_fire(Flagship ship) {
     set_alight(WINGS, {EFFECT_FLAME_DRIFT, 5, 3276}, 3 * explosion_detail());
     set_alight(BODY, {EFFECT_FLAME_DRIFT, 5, 3276}, explosion_detail());
     set_alight(KEEL, {EFFECT_FLAME_DRIFT, 3, 5461}, explosion_detail() - 1);
-    steer_flagship();
+    steer_flagship(ship);
     if (++ship.clock == 30) become_wreck(ship);
 }
 
 void fight_as_wreck(Flagship ship) {
     burn(ship);
-    steer_flagship();
+    steer_flagship(ship);
     switch (ship.state) {
         case WRECK_HOVERING:
             if (difficulty_roll(1500)) choose_attack(ship);

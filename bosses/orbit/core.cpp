@@ -45,6 +45,12 @@ void flee(OrbitCore core) {
     core.state = AWAY;
 }
 
+// It tips over once it rises, a step for every four units of speed.
+int tilt_of_flight(OrbitCore core) {
+    const int rise = 128 - core.flee_speed;
+    return std::clamp((rise + 3) / 4, 0, LAST_TILT);
+}
+
 void stay_away(OrbitCore core) {
     const bool due = ++core.time_away == 1800 || stage_time_left < 3720 || stage_number == STAGE_BOSS_BATTLE;
     if (!due) return;
@@ -66,7 +72,7 @@ void fight(OrbitCore core) {
         case ORDERING_BOLT_SWEEP: fight_in_armour(core); break;
         case FLEEING:
             flee(core);
-            tilt = std::clamp((131 - core.flee_speed) / 4, 0, LAST_TILT);
+            tilt = tilt_of_flight(core);
             break;
         case AWAY: stay_away(core); break;
         default: fight_bare(core); break;

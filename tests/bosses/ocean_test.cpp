@@ -3,6 +3,7 @@
 #include "core/actors/collision.h"
 #include "render/sprite_ids.h"
 #include "stage/effects/effects.h"
+#include "stage/scenery/scenery.h"
 #include "tests/bosses/boss_arena.h"
 
 namespace {
@@ -63,8 +64,11 @@ TEST_F(OceanBoss, OnlyIntactCannonsComeBackOnTheWreck) {
     EXPECT_EQ(zone(ZONE_MISSILE_BAY)->hp, 123);
 }
 
-TEST_F(OceanBoss, AWreckWithoutZonesHasOnlyFireLeft) {
-    for (Actor* each : all_of(ACTOR_ATTACHED_HITZONE)) shoot_down(*each);
+TEST_F(OceanBoss, AWreckWithoutZonesHasOnlyFireLeftEvenIfItsBayWasLostWhileItCaughtFire) {
+    for (const Zone cannon : {ZONE_RIGHT_CANNON, ZONE_LEFT_CANNON}) shoot_down(*zone(cannon));
+    ship.hp = 15999;
+    ASSERT_GT(update_until([&] { return ship.b0 == CATCHING_FIRE; }), 0);
+    shoot_down(*zone(ZONE_MISSILE_BAY));
     wreck();
     watch(ship, 2000);
     EXPECT_EQ(states,
@@ -79,6 +83,16 @@ TEST_F(OceanBoss, TenLostDronesSetItAlightUnharmed) {
     }
     EXPECT_GE(update_until([&] { return ship.b0 == CATCHING_FIRE; }), 0);
     EXPECT_EQ(ship.hp, 28000);
+}
+
+TEST_F(OceanBoss, LightningAtItsEntryCostsItNoWeapon) {
+    reset();
+    const Flagship struck{{send_in([] {
+        spawn_lightning({0, 0, 600}, HEADING_DOWN, 7);
+        spawn_stage1_boss();
+    })}};
+    EXPECT_TRUE(struck.has(ZONE_RIGHT_CANNON));
+    EXPECT_GT(update_until([] { return count_of(ACTOR_STAGE1_BOSS_DRONE) != 0; }, 9000), 0);
 }
 
 class Fleet : public BossArena {
