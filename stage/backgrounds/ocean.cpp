@@ -210,6 +210,9 @@ void strike_lightning() {
     const s32 x = random_below(640) - 320;
     const s32 y = random_below(640) - 320;
     spawn_lightning({x, y, focal_length + 400 + random_below(80)}, heading, segments);
+    // The script is read next. A flagship that inherited the bolt's registers would take them for a lost
+    // cannon and for drones that never come back.
+    reset_spawn_template();
 }
 
 void flash(OverlayType type) {

@@ -1,7 +1,9 @@
 // Whole stages in the real game: how they begin, what the HUD shows, where the backgrounds go, how they end.
 #include "stage/director.h"
 
+#include "bosses/ocean/flagship.h"
 #include "core/actors/hits.h"
+#include "core/actors/script_reader.h"
 #include "core/data/run_state.h"
 #include "render/draw_list.h"
 #include "render/sheets.h"
@@ -137,6 +139,21 @@ TEST_F(Stage, TheOceanFliesItsRouteAndItsSeaDarkensForTheStorm) {
     EXPECT_NE(
         updates_until([] { return std::ranges::count(actors, ACTOR_LIGHTNING_SEGMENT, &Actor::type) > 0; }),
         0);
+}
+
+TEST_F(Stage, TheFlagshipArrivesWholeEvenAsLightningStrikes) {
+    constexpr int STORM = 14;
+    begin(OCEAN);
+    const u8 script[] = {SCRIPT_BOSS, SCRIPT_END};
+    start_stage_script(script);
+    stage_progress = STORM;
+    stage_vars[6] = 25;  // the lightning's clock, about to strike
+    tick(2);
+    ASSERT_NE(std::ranges::find(actors, ACTOR_LIGHTNING_SEGMENT, &Actor::type), actors.end());
+    const auto boss = std::ranges::find(actors, ACTOR_STAGE1_BOSS, &Actor::type);
+    ASSERT_NE(boss, actors.end());
+    EXPECT_TRUE(Flagship{*boss}.has(ZONE_RIGHT_CANNON));
+    EXPECT_EQ(Flagship{*boss}.drones_out, 0);
 }
 
 TEST_F(Stage, TheFortressLoadsItsMidBossSheetAfterTheSwing) {
