@@ -22,14 +22,15 @@
 }
 
 #declare Height = function {
-  .47 + .36*min(1, pow(Aside(x, y, 0)/13, 3)) + .4*(LoopFractal(x, y, 8, 120) - .5) + .17*Craters(x, y, 0)
+  .47 + .36*min(1, pow(Aside(x, y, 0)/13, 3)) + .4*(LoopFractal(x, y, 8, 120) - .5) + .14*Craters(x, y, 0)
 }
 #declare Rock = pigment {
   function {
-    min(.999, max(0, .17 + .62*Height(x + .5, y - .5, 0) + .22*Craters(x + .5, y - .5, 0)
+    min(.999, max(0, .17 + .62*Height(x + .5, y - .5, 0) + .3*Craters(x + .5, y - .5, 0)
                      + .7*(LoopFractal(x + 200, y, 13, 120) - .5)))
   }
-  color_map { [0 rgb <.28, .3, .42>] [.4 rgb <.42, .44, .54>] [1 rgb <.66, .65, .69>] }
+  // Blue with the light of home: a neutral grey would round to pink and green tiles in 16 bits.
+  color_map { [0 rgb <.26, .31, .49>] [.4 rgb <.39, .46, .62>] [1 rgb <.6, .68, .8>] }
 }
 
 plane {
