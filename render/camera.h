@@ -2,11 +2,8 @@
 #pragma once
 
 #include "core/data/maths.h"
+#include "core/data/play_field.h"
 #include "render/draw_state.h"
-
-constexpr s32 focal_length = 128;
-// The depth at which the player flies, where one unit is about one pixel.
-constexpr s32 PLAYER_PLANE = focal_length + 32;
 
 inline s32 far_limit = 40000;
 inline s32 camera_x = 0, camera_y = 0, camera_z = 0;

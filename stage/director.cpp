@@ -104,7 +104,7 @@ void run_plan(Director director, const StagePlan& plan) {
 }
 
 // Null when the ship is lost or the player gives up.
-const Actor* watch_player() {
+Actor* watch_player() {
     const Actor& stored = actors[player_slot];
     player_x = stored.x;
     player_y = stored.y;
@@ -142,8 +142,8 @@ void update_stage_director() {
     if (--stage_time_left == TIME_UP) director.state = DIRECTOR_STAGE_CLEAR;
     draw_score_and_time();
 
-    if (const Actor* ship = watch_player()) {
-        draw_ship_status(*ship);
+    if (Actor* ship = watch_player()) {
+        draw_ship_status({*ship});
         read_debug_keys(director);
     } else {
         director.state = DIRECTOR_GAME_OVER;

@@ -14,5 +14,7 @@ struct Director {
     u8& black_frames = self.b4;
 };
 
+inline u8& director_state() { return Director{actors[director_slot]}.state; }
+
 // Ends the stage as won.
-inline void clear_stage() { Director{actors[director_slot]}.state = DIRECTOR_STAGE_CLEAR; }
+inline void clear_stage() { director_state() = DIRECTOR_STAGE_CLEAR; }

@@ -7,7 +7,6 @@
 #include "core/data/run_state.h"
 #include "core/data/stage_state.h"
 #include "render/text.h"
-#include "stage/player/ship.h"
 
 namespace {
 
@@ -43,14 +42,13 @@ void draw_score_and_time() {
     draw_number5_shadowed(stage_time_left);
 }
 
-void draw_ship_status(Actor ship) {
-    const PlayerShip status{ship};
-    const bool wrecked = status.armour == HP_DEAD;
+void draw_ship_status(PlayerShip ship) {
+    const bool wrecked = ship.armour == HP_DEAD;
     draw_label({19, 16}, "ARMORED:");
-    if (!wrecked) draw_marks("@", status.armour, 100);
+    if (!wrecked) draw_marks("@", ship.armour, 100);
 
     draw_label({19, 32}, "AMMO:");
-    draw_marks(">", HEAT_OVERHEATED - std::clamp<int>(status.heat, HEAT_WARM, HEAT_OVERHEATED), 20);
+    draw_marks(">", HEAT_OVERHEATED - std::clamp<int>(ship.heat, HEAT_WARM, HEAT_OVERHEATED), 20);
 
     if (!wrecked) return;
     set_text_style({.depth = HUD_DEPTH});

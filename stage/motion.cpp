@@ -23,9 +23,8 @@ void fine_move_by(Vec3 step) {
 }
 
 void fine_move_3d(int yaw, int pitch, double length, Vec3 drift) {
-    constexpr double DEGREES_PER_STEP = DEGREES_PER_HEADING / 2;
-    const double pitch_degrees = pitch * DEGREES_PER_STEP;
-    fine_move_by(step_at_angle(yaw * DEGREES_PER_STEP, sin_degrees(pitch_degrees) * length) + drift);
+    const double pitch_degrees = pitch * DEGREES_PER_FINE_HEADING;
+    fine_move_by(step_at_angle(yaw * DEGREES_PER_FINE_HEADING, sin_degrees(pitch_degrees) * length) + drift);
     cur.fine_z += drift.z - truncated(cos_degrees(pitch_degrees) * length);
     cur.z = cur.fine_z / FINE_UNITS;
 }

@@ -12,6 +12,10 @@ constexpr int HEADING_LEFT = 48;
 constexpr int HEADING_COUNT = 64;
 constexpr double DEGREES_PER_HEADING = 360.0 / HEADING_COUNT;
 
+// Yaws and pitches in space take twice as many steps to the turn.
+constexpr int FINE_HEADING_COUNT = 2 * HEADING_COUNT;
+constexpr double DEGREES_PER_FINE_HEADING = 360.0 / FINE_HEADING_COUNT;
+
 constexpr u8 wrap_heading(int heading) { return heading & (HEADING_COUNT - 1); }
 constexpr u8 opposite(int heading) { return wrap_heading(heading + HEADING_DOWN); }
 u8 random_heading();
@@ -34,7 +38,7 @@ inline void move_along(int heading, double length) { move_by(step_along(heading,
 // Both in thousandths of a unit. x and y follow the fine position.
 void fine_move_by(Vec3 step);
 inline void fine_move(int heading, double length) { fine_move_by(step_along(heading, length)); }
-// The same in depth too, for things thrown out of the plane. Yaw and pitch count 128 steps to the turn.
+// The same in depth too, for things thrown out of the plane. Yaw and pitch are fine headings.
 void fine_move_3d(int yaw, int pitch, double length, Vec3 drift = {});
 
 // Puts the actor somewhere, fine position and all.

@@ -82,10 +82,7 @@ void spawn_wreck_rings() {
 }
 
 void update_boss_wreck_rings() {
-    if (!survives_hits(0)) {
-        spawn_explosion();
-        return remove_self();
-    }
+    if (!survives_or_explodes(0)) return;
     const Rings rings{cur};
     if (!rings.frozen) rise(rings);
     draw_spindle(6 * (scene_tick % 60));

@@ -104,10 +104,7 @@ void launch_trail_missiles(TrailLook look, TrailPath path) {
 }
 
 void update_trail_missile() {
-    if (!survives_hits(100)) {
-        spawn_explosion();
-        return remove_self();
-    }
+    if (!survives_or_explodes(100)) return;
     const Missile missile{cur};
     switch (missile.phase) {
         case DRIFTING: drift(missile); break;

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/actors/collision.h"
+#include "core/data/play_field.h"
 #include "core/data/random.h"
 #include "core/data/stage_state.h"
-#include "render/camera.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ Interpreter stage_interpreter() {
 }
 
 // The next byte, when its time has come.
-std::optional<u8> take_due_command(Bytes script) {
+std::optional<u8> take_due_command(StageScript script) {
     if (script_hold || stage_end_flag) return std::nullopt;
     if (stage_script_timer != 0) {
         --stage_script_timer;
@@ -75,11 +75,11 @@ void execute_and_track(u8 command) {
 
 }  // namespace
 
-bool script_suits_stage(Bytes script) {
+bool script_suits_stage(StageScript script) {
     return !stage_interpreter() || std::ranges::find(script, END_OF_SCRIPT) != script.end();
 }
 
-void start_stage_script(Bytes script) {
+void start_stage_script(StageScript script) {
     stage_script_data = script;
     stage_script_pos = 0;
     stage_script_timer = 0;
@@ -89,11 +89,11 @@ void start_stage_script(Bytes script) {
     block_enemies = {};
 }
 
-void read_stage_script(Bytes script) {
+void read_stage_script(StageScript script) {
     if (const auto command = take_due_command(script)) execute(*command);
 }
 
-void read_enemy_blocks(Bytes blocks) {
+void read_enemy_blocks(EnemyBlockScript blocks) {
     const auto command = take_due_command(blocks);
     if (!command) return;
     if (command == END_OF_BLOCK && std::ranges::any_of(block_enemies, &TrackedEnemy::alive)) {

@@ -3,7 +3,12 @@
 
 #include "platform/types.h"
 
-inline Bytes stage_script_data;
+// A command byte for each step.
+using StageScript = Bytes;
+// The same in blocks of 32 bytes, which are played in random order, each until its enemies are gone.
+using EnemyBlockScript = Bytes;
+
+inline StageScript stage_script_data;
 inline s32 stage_script_pos = 0;
 inline s32 stage_script_timer = 0;     // updates until the next byte
 inline s32 stage_script_interval = 7;  // updates between two bytes
@@ -11,15 +16,14 @@ inline bool stage_end_flag = false;    // the script has ended its stage
 inline bool script_hold = false;
 
 // Whether the current stage can be played from `script`: an interpreter needs its end command.
-bool script_suits_stage(Bytes script);
+bool script_suits_stage(StageScript script);
 
 // Readies the reader for a new stage.
-void start_stage_script(Bytes script);
+void start_stage_script(StageScript script);
 // One update of the reader. Once it has read the last byte it stays there.
-void read_stage_script(Bytes script);
-
-// The same for a script of 32-byte blocks that are played in random order, each until its enemies are gone.
-void read_enemy_blocks(Bytes blocks);
+void read_stage_script(StageScript script);
+// The same for a script of blocks.
+void read_enemy_blocks(EnemyBlockScript blocks);
 
 // The stages' interpreters. Defined above this layer, where the enemies are known.
 void exec_stage0_script_command(u8 command);

@@ -1,4 +1,4 @@
-// Points, angles and the bias that lets a 16-bit word hold a signed value.
+// Points, angles and the biases that let a word or a byte hold a signed value.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +25,10 @@ constexpr Vec3 midpoint(Vec3 a, Vec3 b) { return {(a.x + b.x) / 2, (a.y + b.y) /
 constexpr int WORD_BIAS = 0x8000;
 constexpr u16 biased(int value) { return static_cast<u16>(value + WORD_BIAS); }
 constexpr int unbiased(u16 word) { return word - WORD_BIAS; }
+
+constexpr int BYTE_BIAS = 0x80;
+constexpr u8 biased_byte(int value) { return static_cast<u8>(value + BYTE_BIAS); }
+constexpr int unbiased_byte(u8 byte) { return byte - BYTE_BIAS; }
 
 // Toward zero. What does not fit saturates, and NaN gives 0.
 constexpr s32 truncated(double value) {

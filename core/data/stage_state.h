@@ -53,7 +53,9 @@ inline s32 lock_on_serial = 0;
 inline s32 bonus_value = 0;
 inline u16 bonus_display_ticks = 0;  // updates left to show it
 
-inline Bytes enemy_path_table;
+// Blocks of 1024 bytes, each a flight path of two bytes a step.
+using EnemyPathTable = Bytes;
+inline EnemyPathTable enemy_path_table;
 
 // The moon's ground, row by row. The last 40 rows repeat the first, so the camera can jump back unseen.
 using MoonMap = std::array<std::array<u16, 120>, 160>;

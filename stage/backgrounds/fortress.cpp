@@ -86,7 +86,11 @@ void draw_island() {
     }
     if (!over_valley) draw_sunset();
     if (scenery_off) return;
-    over_valley ? draw_valley_floor() : draw_sea_strip();
+    if (over_valley) {
+        draw_valley_floor();
+    } else {
+        draw_sea_strip();
+    }
     draw_shadow_strip(over_valley, std::min(haze_clock / 4, 10));
 }
 
@@ -112,7 +116,11 @@ void set_up_fortress() {
 
 void update_fortress() {
     light_the_evening();
-    stage_progress == APPROACH ? approach_over_sea() : fly_over_island();
+    if (stage_progress == APPROACH) {
+        approach_over_sea();
+    } else {
+        fly_over_island();
+    }
     if (scenery_off) fill_screen(SPRITE_FORTRESS_SEA, COLOUR_BLUE);
     read_stage_script(stage_script_data);
 }

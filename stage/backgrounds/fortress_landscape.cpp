@@ -94,7 +94,11 @@ void draw_shelves(int lap) {
     if (lap == 6 || lap == 10 || lap == 14) {
         set_origin({-1650, 0, -4200});
         draw_building(MODEL_TANA, TURNED, 2500, rock_sprite());
-        lap == 10 ? draw_building(MODEL_TANA3, TURNED, 2800) : draw_building(MODEL_TANA2, TURNED, 2500);
+        if (lap == 10) {
+            draw_building(MODEL_TANA3, TURNED, 2800);
+        } else {
+            draw_building(MODEL_TANA2, TURNED, 2500);
+        }
     }
 }
 

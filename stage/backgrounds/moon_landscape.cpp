@@ -4,6 +4,7 @@
 #include "render/geometry.h"
 #include "render/queue.h"
 #include "stage/backgrounds/moon.h"
+#include "stage/motion.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Star {
 };
 std::array<Star, 64> star_field;
 
-double random_degrees() { return random_below(128) * 2.8125; }
+double random_degrees() { return random_below(FINE_HEADING_COUNT) * DEGREES_PER_FINE_HEADING; }
 
 void draw_stars() {
     for (const Star& star : star_field) {
@@ -61,8 +62,9 @@ void draw_ground() {
     set_origin({0, GROUND_START_Y, 3000});
     light_intensity = effects_on(EFFECTS_BACKGROUND) ? 1.0 : 1.05;
     for (int column = -patch.half_width; column < patch.half_width; ++column) {
-        for (int row = camera_row - patch.behind; row < camera_row + patch.ahead; ++row)
+        for (int row = camera_row - patch.behind; row < camera_row + patch.ahead; ++row) {
             draw_tile(row, column);
+        }
     }
 }
 
@@ -84,7 +86,8 @@ void draw_moon_landscape() {
     set_origin({0, camera_y, 0});  // the sky travels with the camera
     if (stage_progress < MOON_TUNNEL) draw_stars();
     if (stage_progress <= MOON_IN_SPACE) draw_globe(SPRITE_GLOBE, {0, 80000, 0}, 24500);
-    if (stage_progress == MOON_IN_SPACE)
+    if (stage_progress == MOON_IN_SPACE) {
         draw_globe(SPRITE_GLOBE + 1, {0, -distance_from_moon, distance_from_moon / 2 + 20000}, 20000);
+    }
     if (stage_progress < MOON_IN_SPACE) draw_ground();
 }

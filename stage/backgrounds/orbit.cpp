@@ -53,8 +53,9 @@ void spawn_rings() {
 
 void follow_timeline() {
     if (scene_tick < 1760) camera_z -= 2;
-    if (scene_tick == 2400)
+    if (scene_tick == 2400) {
         spawn_model_flyby(FLYBY_TUMBLING, {random_below(240) - 120, -2880, focal_length + 800});
+    }
     if (scene_tick == 720) {
         spawn_model_flyby(FLYBY_SPINNING, {random_below(640) - 320, -2400, focal_length + 1100});
         spawn_rings();

@@ -2,6 +2,7 @@
 #include "core/actors/collision.h"
 #include "core/data/random.h"
 #include "stage/effects/effects.h"
+#include "stage/motion.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ Effect prepare_burst(EffectKind kind, Vec3 at) {
     spawn.flags = 0;
     effect.size = 50;
     effect.frame_step = 1;
-    effect.drift = 129;
+    effect.drift = biased_byte(1);
     return effect;
 }
 
@@ -43,7 +44,7 @@ void spawn_flame(const FlameOrder& order) {
     Effect flame = prepare_effect(order.kind, order.at, order.frame);
     flame.size = order.size;
     flame.frame_step = order.frame_step;
-    flame.drift = 128 + order.drift;
+    flame.drift = biased_byte(order.drift);
     spawn_actor();
 }
 
@@ -66,8 +67,8 @@ void spawn_burning_debris(EffectKind kind, Vec3 at, int slowest, int spread) {
     Effect debris = prepare_burst(kind, at);
     debris.fall = 0;
     debris.throw_speed = slowest + random_below(spread);
-    debris.yaw = random_below(128);
-    debris.pitch = random_below(128);
+    debris.yaw = random_below(FINE_HEADING_COUNT);
+    debris.pitch = random_below(FINE_HEADING_COUNT);
     spawn_actor();
 }
 

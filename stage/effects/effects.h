@@ -40,10 +40,10 @@ struct Effect {
     // Flames.
     u8& size = self.b1;
     u8& frame_step = self.b2;
-    u8& drift = self.b3;  // downward, plus 128
+    u8& drift = self.b3;  // downward; biased
 
     // Smoke, flares and puffs.
-    u8& thrown_speed = self.b1;  // plus 128
+    u8& thrown_speed = self.b1;  // biased
     u8& heading = self.b2;
     u8& speed = self.b3;
     u8& shade = self.b6;

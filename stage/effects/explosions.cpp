@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/actors/hits.h"
 #include "core/audio/sound.h"
 #include "core/data/graphics_level.h"
 #include "core/data/random.h"
@@ -42,7 +43,7 @@ void throw_sparks(std::optional<Fragments> fragments) {
 
 void bang() { play_sound(SOUND_SLOT_EXP, -500); }
 
-void explode(std::optional<Fragments> fragments) {
+void explode_medium(std::optional<Fragments> fragments) {
     throw_sparks(fragments);
     bang();
     for (int i = 0; i < 5 + explosion_detail(); ++i) {
@@ -63,6 +64,13 @@ void explode_large(std::optional<Fragments> fragments) {
 
 }  // namespace
 
+bool survives_or_explodes(s32 points, void (*explode)()) {
+    if (survives_hits(points)) return true;
+    explode();
+    remove_self();
+    return false;
+}
+
 Vec3 point_in_small_burst() { return scatter(cur.position(), {8, 8, 5}, {2048, 2048, 3276}); }
 
 void spawn_explosion_tiny() {
@@ -77,11 +85,11 @@ void spawn_explosion_small() {
     for (int i = 0; i < 3; ++i) spawn_flame({.at = point_in_small_burst()});
 }
 
-void spawn_explosion() { explode(std::nullopt); }
+void spawn_explosion() { explode_medium(std::nullopt); }
 
 void spawn_explosion_large() { explode_large(std::nullopt); }
 
-void spawn_explosion_coloured() { explode(Fragments{.rarity = 4, .smallest = 2, .size_spread = 4}); }
+void spawn_explosion_coloured() { explode_medium(Fragments{.rarity = 4, .smallest = 2, .size_spread = 4}); }
 
 void spawn_explosion_large_coloured() {
     explode_large(Fragments{.rarity = 3, .smallest = 3, .size_spread = 6});

@@ -15,5 +15,8 @@ void spawn_wreck_sparks();
 // The same, and flames that crawl away.
 void spawn_wreck_debris();
 
+// Takes the current actor's hits. False: they were its end, and it has blown up and is gone.
+bool survives_or_explodes(s32 points, void (*explode)() = spawn_explosion);
+
 // Three draws: a point within a few units of the current actor.
 Vec3 point_in_small_burst();

@@ -46,14 +46,14 @@ void update_fireball(Effect effect) {
 void update_flame_drift(Effect effect) {
     if (burnt_out(effect, 24)) return;
     effect.frame += effect.frame_step;
-    cur.y += truncated((effect.drift++ - 128) / 3.0 * 2);
+    cur.y += truncated(unbiased_byte(effect.drift++) / 3.0 * 2);
     draw_fire(SPRITE_EXPLOSION + truncated(effect.frame / 3.3 * 2), effect_scale(effect.size), 70);
 }
 
 void update_flame_burst(Effect effect) {
     if (burnt_out(effect, 15)) return;
     effect.frame += effect.frame_step;
-    cur.y += effect.drift++ - 128;
+    cur.y += unbiased_byte(effect.drift++);
     if (cur.z > focal_length) --cur.z;
     draw_fire(SPRITE_EXPLOSION + effect.frame, effect_scale(effect.size), 70);
 }
@@ -64,7 +64,8 @@ void update_enemy_blast(Effect effect) { run_blast(effect, CLASS_ENEMY, ENEMY_BL
 
 void update_burning_debris(Effect effect) {
     if (burnt_out(effect, std::ssize(FIREBALL_SIZE_CURVE))) return;
-    fine_move_3d(effect.yaw, effect.pitch, effect.throw_speed * 680, gravity(effect.fall));
+    constexpr int SPEED_UNIT = 680;  // thousandths
+    fine_move_3d(effect.yaw, effect.pitch, effect.throw_speed * SPEED_UNIT, gravity(effect.fall));
     project_current_actor();
     if (outside_screen(10) || cur.z <= focal_length) remove_self();
     if (effect.throw_speed > 0 && odd_update()) --effect.throw_speed;

@@ -28,7 +28,8 @@ void update_shockwave(Shockwave ring) {
     const u32 inner = static_cast<u32>(ring.radius) * static_cast<u32>(ring.hollow) / ring.end_radius;
     for (int segment = 0; segment < SEGMENTS; ++segment) {
         submit_segment(segment, ring.radius, inner, ring.colour);
-        if (ring.style != Shockwave::SINGLE)
+        if (ring.style != Shockwave::SINGLE) {
             submit_segment(segment, ring.radius, 0.8 * ring.radius, ring.rim_colour);
+        }
     }
 }

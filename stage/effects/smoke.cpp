@@ -83,10 +83,10 @@ void update_falling_smoke(Effect effect) {
 }
 
 void update_thrown_smoke(Effect effect) {
-    if (effect.frame == 0) effect.thrown_speed = 128 + 12;
+    if (effect.frame == 0) effect.thrown_speed = biased_byte(12);
     if (cur.y >= 200) return remove_self();
     ++effect.frame;
-    move_along(effect.heading, --effect.thrown_speed - 128);
+    move_along(effect.heading, unbiased_byte(--effect.thrown_speed));
     project_current_actor();
     const int size = 2 * effect.frame + 80;
     if (draws_in_3d()) {

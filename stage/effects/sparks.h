@@ -8,7 +8,7 @@ enum SparkKind : u8 {
     SPARK_TWINKLING = 1,
     SPARK_FRAGMENT = 2,
     SPARK_STREAK = 8,
-    SPARK_STREAK_TAIL = 9
+    SPARK_STREAK_TAIL = 9,
 };
 enum SparkColour : u16 { SPARK_WHITE, SPARK_YELLOW };
 

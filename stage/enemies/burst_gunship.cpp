@@ -24,14 +24,6 @@ void track_player(BurstGunship gunship) {
     gunship.heading = std::clamp<int>(aim_heading(), HEADING_RIGHT, HEADING_LEFT);
 }
 
-// Goes on to the next state once this one has lasted `updates`.
-bool count_to(BurstGunship gunship, int updates) {
-    if (++gunship.clock != updates) return false;
-    gunship.clock = 0;
-    ++gunship.state;
-    return true;
-}
-
 Frame rise(BurstGunship gunship) {
     track_player(gunship);
     cur.z -= 4;
@@ -58,25 +50,26 @@ Frame fire(BurstGunship gunship) {
         spawn_orb({.at = gun, .heading = gunship.heading, .speed = 26, .size = 30, .power = 80});
         spawn_orb_flash();
     }
-    count_to(gunship, std::ssize(SWEEP));
+    count_out_state(gunship.state, gunship.clock, std::ssize(SWEEP));
     return shoots ? FRAME_FIRING : FRAME_IDLE;
 }
 
 Frame straighten(BurstGunship gunship) {
     gunship.heading = approach(gunship.heading, HEADING_DOWN);
-    count_to(gunship, 2);
+    count_out_state(gunship.state, gunship.clock, 2);
     return FRAME_IDLE;
 }
 
 Frame fold(BurstGunship gunship) {
     gunship.heading = approach(gunship.heading, HEADING_DOWN);
-    if (count_to(gunship, 4)) cur.fine_z = cur.z * FINE_UNITS;
+    if (count_out_state(gunship.state, gunship.clock, 4)) cur.fine_z = cur.z * FINE_UNITS;
     return FRAME_FOLDING;
 }
 
 void burn_both_engines(Vec3 at, int heading) {
-    for (const int side : {HEADING_RIGHT, -HEADING_RIGHT})
+    for (const int side : {HEADING_RIGHT, -HEADING_RIGHT}) {
         spawn_exhaust(at + step_along(heading + side, 6), heading);
+    }
 }
 
 Frame dive(BurstGunship gunship) {
@@ -84,8 +77,9 @@ Frame dive(BurstGunship gunship) {
     const Vec3 start = cur.position();
     if (burning) burn_both_engines(start, gunship.heading);
     move_along(gunship.heading, gunship.clock / 2.0);
-    if (burning && effects_on(EFFECTS_ENEMY))
+    if (burning && effects_on(EFFECTS_ENEMY)) {
         burn_both_engines(midpoint(start, cur.position()), gunship.heading);
+    }
     cur.fine_z += 1500;
     cur.z = cur.fine_z / FINE_UNITS;
     if (beyond_x(240) || beyond_y(320)) remove_self();
@@ -107,8 +101,8 @@ Frame step(BurstGunship gunship) {
 void update_burst_gunship() {
     const BurstGunship gunship{cur};
     const int bonus = gunship.state == FIRING ? EARLY_KILL_BONUS : 0;
-    if (!craft_survives({.points = 250, .kind = DRAW_ROTATED_TINTED, .explode = explode, .bonus = bonus}))
-        return;
+    const Hull hull = {.points = 250, .kind = DRAW_ROTATED_TINTED, .explode = explode, .bonus = bonus};
+    if (!craft_survives(hull)) return;
     const Frame frame = step(gunship);
     draw_craft_in_haze(
         {.sprite = SPRITE_BURST_GUNSHIP + frame, .angle = nose_angle(gunship.heading), .depth_offset = -3});

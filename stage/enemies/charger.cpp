@@ -29,13 +29,13 @@ void fire_cannon(Dasher charger) {
 void recoil(Dasher charger) {
     move_along(opposite(charger.heading), charger.recoil / 6.0);
     if (charger.recoil++ == 18) {
-        charger.speed = 128 - 10;  // it lurches forward before it backs off
+        charger.speed = biased_byte(-10);  // it lurches forward before it backs off
         charger.state = LEAVING;
     }
 }
 
 void launch_missiles(Dasher charger) {
-    charger.speed = 128;
+    charger.speed = biased_byte(0);
     charger.state = RECOILING;
     for (const int side : {-1, 1}) {
         spawn_homing_missile({.at = muzzle() + step_along(charger.heading + 12 * side, 9),

@@ -8,10 +8,8 @@
 
 bool craft_survives(const Hull& hull) {
     cur_hit_flash = hull.kind;
-    if (survives_hits(hull.points)) return true;
+    if (survives_or_explodes(hull.points, hull.explode)) return true;
     if (hull.bonus != 0) pay_bonus(hull.bonus);
-    hull.explode();
-    remove_self();
     return false;
 }
 
@@ -31,6 +29,13 @@ void draw_craft_in_haze(CraftLook look, int haze_colour) {
     look.tint = draw_fog;
     look.tint_colour = haze_colour;
     draw_craft(look);
+}
+
+bool count_out_state(u8& state, u8& clock, int updates) {
+    if (++clock != updates) return false;
+    clock = 0;
+    ++state;
+    return true;
 }
 
 void spawn_exhaust(Vec3 from, int heading) {

@@ -3,6 +3,7 @@
 
 #include "core/actors/actors.h"
 #include "render/camera.h"
+#include "render/palette.h"
 #include "render/queue.h"
 #include "stage/effects/explosions.h"
 #include "stage/motion.h"
@@ -30,8 +31,11 @@ struct CraftLook {
 // Ends it.
 void draw_craft(const CraftLook& look);
 // For one that comes from afar: the farther, the more it takes the colour of the haze.
-constexpr int COLOUR_HAZE = 75;
+constexpr int COLOUR_HAZE = palette_colour(2, 2, 3);
 void draw_craft_in_haze(CraftLook look, int haze_colour = COLOUR_HAZE);
+
+// Counts one update of a state that lasts `updates`. True when it has just given way to the next state.
+bool count_out_state(u8& state, u8& clock, int updates);
 
 // The jet's flame of a craft flying along `heading`, 20 units behind `from`.
 void spawn_exhaust(Vec3 from, int heading);

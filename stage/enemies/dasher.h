@@ -31,12 +31,17 @@ inline bool turn_to_player(Dasher dasher) {
 
 // Gathers speed along `heading`, and is gone at the field's edge.
 inline void dash(Dasher dasher, int heading, double divisor, int top_speed) {
-    move_along(heading, (dasher.speed - 128) / divisor);
-    if (dasher.speed != 128 + top_speed) ++dasher.speed;
+    move_along(heading, unbiased_byte(dasher.speed) / divisor);
+    if (dasher.speed != biased_byte(top_speed)) ++dasher.speed;
     if (beyond_x(180) || beyond_y(180)) remove_self();
 }
 
 inline void explode_into_wreck() {
     spawn_explosion_large();
     spawn_wreck_debris();
+}
+
+// The kamikaze fighter's and the strafing gunship's.
+inline Hull heavy_hull(int bonus) {
+    return {.points = 200, .kind = DRAW_ROTATED_TINTED, .explode = explode_into_wreck, .bonus = bonus};
 }

@@ -32,8 +32,9 @@ void launch_homing_missiles() {
 
 void fire_spread() {
     play_sound(SOUND_SLOT_SHOT3, -500);
-    for (const int offset : {0, -4, 4})
+    for (const int offset : {0, -4, 4}) {
         spawn_orb({.heading = aim_heading() + offset, .speed = 23, .size = 40, .power = 100});
+    }
     spawn_orb_flash();
 }
 
@@ -48,10 +49,7 @@ void attack(DropAttacker attacker) {
 // One leg of the half loop; true when it is over.
 bool fly_leg(DropAttacker attacker, Vec3 step, int updates) {
     move_by(step);
-    if (++attacker.clock != updates) return false;
-    attacker.clock = 0;
-    ++attacker.state;
-    return true;
+    return count_out_state(attacker.state, attacker.clock, updates);
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ void update_drop_attacker() {
             break;
         case DIVING:
             cur.y += 4;
-            if (cur.y >= attacker.stop_height - 128) attacker.state = BRAKING;
+            if (cur.y >= unbiased_byte(attacker.stop_height)) attacker.state = BRAKING;
             break;
         case BRAKING:
             if (fly_leg(attacker, {0, 2, -1}, 3)) attack(attacker);

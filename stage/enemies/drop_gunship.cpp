@@ -51,7 +51,11 @@ void update_drop_gunship() {
     const bool dropping = gunship.state == DROPPING;
     if (!craft_survives({.points = 180, .bonus = dropping ? EARLY_KILL_BONUS : 0})) return;
     const int frame = dropping ? gunship.drop_left / 20 + 1 : 0;
-    dropping ? drop(gunship) : leave(gunship);
+    if (dropping) {
+        drop(gunship);
+    } else {
+        leave(gunship);
+    }
     if (beyond_y(180)) remove_self();
     draw_craft({.sprite = SPRITE_DROP_GUNSHIP + frame});
 }

@@ -28,7 +28,7 @@ struct Dasher {
     u8& state = self.b0;
     u8& heading = self.b1;
     u8& recoil = self.b2;
-    u8& speed = self.b2;  // plus 128
+    u8& speed = self.b2;  // biased
 };
 
 enum DropAttack : u8 { DROP_HOMING_MISSILES, DROP_GUIDED_MISSILES, DROP_SPREAD };
@@ -36,7 +36,7 @@ enum DropAttack : u8 { DROP_HOMING_MISSILES, DROP_GUIDED_MISSILES, DROP_SPREAD }
 struct DropAttacker {
     Actor& self;
     u8& state = self.b0;
-    u8& stop_height = self.b1;  // plus 128
+    u8& stop_height = self.b1;  // biased
     u8& clock = self.b2;
     u8& attack = self.b3;
 };
@@ -81,10 +81,11 @@ void start_interceptor_run(Interceptor interceptor, int heading);
 // The rising launcher and the missile pod.
 struct Carrier {
     enum State : u8 { FALLING, LAUNCHED };
+    static constexpr u8 POD_FALL_SPEED = biased_byte(60);
 
     Actor& self;
     u8& heading = self.b0;
-    u8& speed = self.b1;  // plus 128; in 0.15 units
+    u8& speed = self.b1;  // biased; in 0.15 units
     u8& state = self.b6;
 };
 
@@ -102,7 +103,6 @@ struct Debris {
     u8& speed = self.b1;  // half units
     u8& heading = self.b2;
     u8& picture = self.b3;  // a sprite, or the spinning one's frame
-    u16& weight = self.w7;  // nothing reads it
 };
 
 struct SpiralGunship {

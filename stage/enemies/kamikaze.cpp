@@ -15,7 +15,7 @@ void arrive(Dasher fighter) {
 }
 
 void begin_ramming(Dasher fighter) {
-    fighter.speed = 128 + 6;
+    fighter.speed = biased_byte(6);
     fighter.state = RAMMING;
 }
 
@@ -28,10 +28,7 @@ void ram(Dasher fighter) {
 
 void update_kamikaze_fighter() {
     const Dasher fighter{cur};
-    const int bonus = fighter.state == TURNING ? EARLY_KILL_BONUS : 0;
-    if (!craft_survives(
-            {.points = 200, .kind = DRAW_ROTATED_TINTED, .explode = explode_into_wreck, .bonus = bonus}))
-        return;
+    if (!craft_survives(heavy_hull(fighter.state == TURNING ? EARLY_KILL_BONUS : 0))) return;
     const int frame = fighter.state == RAMMING ? 1 : 0;
     switch (fighter.state) {
         case APPROACHING:

@@ -1,5 +1,4 @@
-// The rising launcher, which slides in backward and climbs away firing, and the pod that bursts into
-// missiles.
+// The rising launcher, which slides in backward and climbs away firing, and the pod full of missiles.
 #include <span>
 
 #include "core/actors/hits.h"
@@ -20,7 +19,7 @@ struct Warhead {
 constexpr Warhead SHOT_DOWN_BURST[] = {{28, 8, 12}, {32, 2, 12}, {32, 56, 12}, {32, 62, 12}};
 constexpr Warhead PROXIMITY_BURST[] = {{28, 8, 10}, {32, 2, 12}, {34, 56, 10}, {32, 62, 12}};
 
-int signed_speed(Carrier carrier) { return carrier.speed - 128; }
+int signed_speed(Carrier carrier) { return unbiased_byte(carrier.speed); }
 
 void glide(Carrier carrier) { fine_move(carrier.heading, signed_speed(carrier) * 150); }
 
@@ -71,7 +70,7 @@ void soar(Carrier pod) {
     pod.speed += 2;
     if (cur.y >= -500) return;
     cur.z = PLAYER_PLANE;
-    pod.speed = 128 + 60;
+    pod.speed = Carrier::POD_FALL_SPEED;
     pod.heading = opposite(pod.heading);
     pod.state = Carrier::FALLING;
 }
@@ -93,7 +92,11 @@ void update_missile_pod() {
     if (cur.dying()) return remove_self();
     if (!survives_hits(300)) return burst(SHOT_DOWN_BURST, 80);
     const Carrier pod{cur};
-    pod.state == Carrier::FALLING ? fall(pod) : soar(pod);
+    if (pod.state == Carrier::FALLING) {
+        fall(pod);
+    } else {
+        soar(pod);
+    }
     project_current_actor();
     draw_sprite({.sprite = SPRITE_MISSILE_POD, .kind = DRAW_ROTATED, .angle = nose_angle(pod.heading)});
 }

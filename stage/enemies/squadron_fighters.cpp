@@ -11,15 +11,9 @@ namespace {
 
 constexpr int AS_RECORDED = 1, MIRRORED = -1;
 
-constexpr std::array<Vec2, 9> CURVE = {{{0, -160},
-                                        {0, 0},
-                                        {80, 200},
-                                        {400, -180},
-                                        {200, -320},
-                                        {-480, -120},
-                                        {200, 80},
-                                        {120, 160},
-                                        {240, 240}}};
+constexpr Vec2 CURVE[] = {
+    {0, -160}, {0, 0}, {80, 200}, {400, -180}, {200, -320}, {-480, -120}, {200, 80}, {120, 160}, {240, 240},
+};
 constexpr int CURVE_STEPS = 164;
 
 struct Follower {

@@ -12,6 +12,7 @@ enum State : u8 { APPROACHING, STRAFING, SIDESTEPPING };
 
 constexpr int BURST_LENGTH = 30;
 constexpr int TIME_TO_LEAVE = 750;
+constexpr int STRAFING_KILL_BONUS = 200;
 
 struct Gunship {
     Actor& self;
@@ -77,10 +78,7 @@ void sidestep(Gunship gunship) {
 
 void update_strafing_gunship() {
     const Gunship gunship{cur};
-    const int bonus = gunship.state == STRAFING ? 200 : 0;
-    if (!craft_survives(
-            {.points = 200, .kind = DRAW_ROTATED_TINTED, .explode = explode_into_wreck, .bonus = bonus}))
-        return;
+    if (!craft_survives(heavy_hull(gunship.state == STRAFING ? STRAFING_KILL_BONUS : 0))) return;
     ++gunship.age;
     switch (gunship.state) {
         case APPROACHING: approach_player(gunship); break;

@@ -71,5 +71,9 @@ void strike(StrikeMarker marker) {
 void update_strike_marker() {
     if (!craft_survives({.points = 250, .kind = DRAW_TINTED, .explode = spawn_explosion})) return;
     const StrikeMarker marker{cur};
-    marker.state == LOCKING ? lock(marker) : strike(marker);
+    if (marker.state == LOCKING) {
+        lock(marker);
+    } else {
+        strike(marker);
+    }
 }

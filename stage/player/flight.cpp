@@ -1,12 +1,12 @@
 // How the ship flies: in from below the screen, by the player's hand, and through a barrel roll.
 #include <cstdlib>
 
+#include "core/data/play_field.h"
 #include "core/data/run_state.h"
 #include "core/data/save_data.h"
 #include "core/data/scene.h"
 #include "core/input/force_feedback.h"
 #include "core/input/input.h"
-#include "render/camera.h"
 #include "stage/motion.h"
 #include "stage/player/ship.h"
 
@@ -15,6 +15,8 @@ namespace {
 constexpr Vec3 HOME = {0, 48, PLAYER_PLANE};
 constexpr int ROLL_STEPS = 16;
 constexpr int ROLL_SHIELD = 8;
+constexpr int LONGEST_HOLD = 240;
+constexpr int SLANT = HEADING_COUNT / 8;
 
 void take_control(PlayerShip ship) {
     cur.set_position(HOME);
@@ -41,17 +43,21 @@ void move(PlayerShip ship) {
 // Left wins over right, and down over up.
 int heading_of_input() {
     const int side = held(INPUT_LEFT) ? -1 : held(INPUT_RIGHT) ? 1 : 0;
-    if (held(INPUT_DOWN)) return HEADING_DOWN - 8 * side;
-    if (held(INPUT_UP)) return wrap_heading(8 * side);
+    if (held(INPUT_DOWN)) return HEADING_DOWN - SLANT * side;
+    if (held(INPUT_UP)) return wrap_heading(SLANT * side);
     return side == 0 ? ROLL_IN_PLACE : wrap_heading(HEADING_RIGHT * side);
 }
 
-void count_hold(PlayerShip ship) { ship.hold = held(INPUT_B) ? std::min(ship.hold + 1, 240) : 0; }
+void count_hold(PlayerShip ship) { ship.hold = held(INPUT_B) ? std::min(ship.hold + 1, LONGEST_HOLD) : 0; }
 
 // A tap rolls; a long hold locks on, and its release fires.
 void work_second_button(PlayerShip ship) {
     if (!held(INPUT_B) && ship.hold != 0) {
-        ship.hold < HOLD_LOCKS_ON ? start_roll(ship) : release_lock(ship);
+        if (ship.hold < HOLD_LOCKS_ON) {
+            start_roll(ship);
+        } else {
+            release_lock(ship);
+        }
         ship.hold = 0;
     }
     if (ship.hold > HOLD_LOCKS_ON) track_target(ship);
@@ -69,9 +75,10 @@ void swing_round(PlayerShip ship) {
 // At an edge, a slanting roll goes on along it and a straight one stops.
 void glance_off_edge(PlayerShip ship, int outward) {
     if (ship.roll_heading == outward) ship.roll_heading = ROLL_IN_PLACE;
-    for (const int side : {-8, 8}) {
-        if (ship.roll_heading == wrap_heading(outward + side))
+    for (const int side : {-SLANT, SLANT}) {
+        if (ship.roll_heading == wrap_heading(outward + side)) {
             ship.roll_heading = wrap_heading(outward + 2 * side);
+        }
     }
 }
 

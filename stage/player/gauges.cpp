@@ -42,8 +42,9 @@ void draw_charge(int hold, int lock_level) {
         draw_full_bar(LOCK_ROW, palette_colour(4, odd_update() ? 4 : 0, 3));
         draw_bar(LOCK_ROW, lock_level * GAUGE_WIDTH / FULL_LOCK_LEVEL, COLOUR_WHITE);
     } else if (hold > 0) {
-        for (const int green : {3, 4})
+        for (const int green : {3, 4}) {
             draw_bar(LOCK_ROW, hold * GAUGE_WIDTH / HOLD_LOCKS_ON, palette_colour(0, green, 3));
+        }
     }
 }
 

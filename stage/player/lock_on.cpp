@@ -17,20 +17,15 @@ constexpr int CONE_RANGE = 200;
 struct Blast {
     int from_level;
     int count;
-    int reach, divisor;  // of the scatter
     int power;
-    int delay_spread;
+    int reach, divisor;  // of the scatter
+    int delays;          // each goes off within so many updates
 };
 constexpr Blast BLASTS[] = {
-    {.from_level = FULL_LOCK_LEVEL,
-     .count = 10,
-     .reach = 14,
-     .divisor = 1170,
-     .power = 250,
-     .delay_spread = 6},
-    {.from_level = 90, .count = 12, .reach = 20, .divisor = 819, .power = 175, .delay_spread = 12},
-    {.from_level = 40, .count = 8, .reach = 12, .divisor = 1365, .power = 125, .delay_spread = 8},
-    {.from_level = 0, .count = 6, .reach = 8, .divisor = 2048, .power = 100, .delay_spread = 8},
+    {.from_level = FULL_LOCK_LEVEL, .count = 10, .power = 250, .reach = 14, .divisor = 1170, .delays = 6},
+    {.from_level = 90, .count = 12, .power = 175, .reach = 20, .divisor = 819, .delays = 12},
+    {.from_level = 40, .count = 8, .power = 125, .reach = 12, .divisor = 1365, .delays = 8},
+    {.from_level = 0, .count = 6, .power = 100, .reach = 8, .divisor = 2048, .delays = 8},
 };
 
 Vec3 cone_tip() { return cur.position() - Vec3{5, 0, 0}; }
@@ -116,13 +111,13 @@ void detonate(Vec3 centre, int level) {
     play_sound(SOUND_SLOT_EXP2, -500);
     const Blast& blast =
         *std::ranges::find_if(BLASTS, [level](const Blast& b) { return level >= b.from_level; });
-    const Vec3 reach = {blast.reach, blast.reach, blast.reach},
-               divisor = {blast.divisor, blast.divisor, blast.divisor};
+    const Vec3 reach = {blast.reach, blast.reach, blast.reach};
+    const Vec3 divisor = {blast.divisor, blast.divisor, blast.divisor};
     for (int i = 0; i < blast.count; ++i) {
         const Vec3 at = scatter(centre, reach, divisor);
         spawn_blast({.kind = EFFECT_BLAST,
                      .at = at,
-                     .delay = 1 + random_below(blast.delay_spread),
+                     .delay = 1 + random_below(blast.delays),
                      .glow = GLOW_PALE,
                      .half = {8, 8, 7},
                      .power = blast.power});

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int LEVEL_BANK = 4;
+constexpr int HIT_SHIELD = 20;
+constexpr int BURNT_OUT = 60;
 
 bool banks_without_rolling() { return save_data.ship == SHIP_YF23J; }
 
@@ -43,7 +45,7 @@ void take_refill(PlayerShip ship) {
 
 // Returns whether it was fatal.
 bool take_hit(PlayerShip ship) {
-    ship.shield = 20;
+    ship.shield = HIT_SHIELD;
     cur.flags &= ~ACTOR_FLAG_HIT;
     play_sound(SOUND_SLOT_SHOT1, -1500);
     rumble();
@@ -57,7 +59,7 @@ void burn(PlayerShip ship, bool just_hit) {
         rumble();
     }
     if (just_hit || (first_of_pair() && ship.death_clock % 2 == 0)) spawn_explosion_small();
-    if (ship.death_clock >= 60) return remove_self();
+    if (ship.death_clock >= BURNT_OUT) return remove_self();
     project_current_actor();
     draw_layer({.sprite = SPRITE_SHIP + (banks_without_rolling() ? LEVEL_BANK / 2 : 0)});
 }
@@ -72,12 +74,13 @@ int choose_sprite(PlayerShip ship) {
     return SPRITE_SHIP + ship.bank / 2;
 }
 
-void raise_shield(PlayerShip ship) {
+void wear_shield(PlayerShip ship) {
     cur.collision_class = CLASS_NONE;
     if (first_of_pair()) --ship.shield;
+    const s32 tail_y = SCREEN_CENTRE_Y + depth_scale(truncated((cur.y + 6) * PLANE_ZOOM));
     draw_layer({.sprite = SPRITE_SHIELD_FLASH,
                 .kind = DRAW_ADDITIVE,
-                .at = {draw_x, effect_scale(cur.y + 6) + SCREEN_CENTRE_Y},
+                .at = {draw_x, tail_y},
                 .depth = draw_depth - 1,
                 .transparency = 100 - 5 * ship.shield});
 }
@@ -131,7 +134,7 @@ void update_player_ship() {
 
     project_current_actor();
     draw_layer({.sprite = choose_sprite(ship)});
-    if (ship.shield != 0) return raise_shield(ship);
+    if (ship.shield != 0) return wear_shield(ship);
     cur.collision_class = debug_invulnerable == 1 ? CLASS_BLAST : CLASS_PLAYER;
     if (armour_refill != 0 || flies_through_tunnel()) show_aura(ship);
 }

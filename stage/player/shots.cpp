@@ -17,6 +17,9 @@ namespace {
 
 constexpr SparkFan FAN_RICOCHET = {600, 240};
 
+// What one step of a seeker's speed is worth, in thousandths.
+constexpr int MISSILE_SPEED_UNIT = 250, HOMING_SHOT_SPEED_UNIT = 275;
+
 // A bullet that was hit on a pair's second tick flies on for that tick.
 bool bursts_now() {
     if (!cur.has(ACTOR_FLAG_HIT) || !first_of_pair()) return false;
@@ -56,7 +59,7 @@ void update_vulcan(PlayerShot shot) {
 void update_stream(PlayerShot shot) {
     if (bursts_now()) return;
     climb();
-    cur.x -= shot.drift - 128;
+    cur.x -= unbiased_byte(shot.drift);
     draw_bullet(SPRITE_STREAM_BULLET, DRAW_ADDITIVE_HALF, 0, 0);
 }
 
@@ -80,23 +83,26 @@ void leave_ship(Seeker seeker) {
 
 void seek(Seeker seeker) {
     spawn_smoke({.heading = opposite(seeker.heading), .speed = seeker.speed / 6, .glow = GLOW_DARK_SMOKE});
-    if (!find_actor(seeker.target_slot, seeker.target_serial))
+    if (!find_actor(seeker.target_slot, seeker.target_serial)) {
         choose_target(seeker, cur.position(), {120, 150, 32});
+    }
     const Actor* target = find_actor(seeker.target_slot, seeker.target_serial);
-    turn_toward_heading(seeker.heading, target ? aim_heading(target->position()) : HEADING_UP,
-                        seeker.turn_sense);
-    fine_move(seeker.heading, seeker.speed * (seeker.kind == SHOT_HOMING ? 275 : 250));
+    const int wanted = target ? aim_heading(target->position()) : HEADING_UP;
+    turn_toward_heading(seeker.heading, wanted, seeker.turn_sense);
+    const int speed_unit = seeker.kind == SHOT_HOMING ? HOMING_SHOT_SPEED_UNIT : MISSILE_SPEED_UNIT;
+    fine_move(seeker.heading, seeker.speed * speed_unit);
     Effect{spawn}.heading = opposite(seeker.heading);
     spawn_again_halfway();
     ++seeker.speed;
 }
 
 void update_seeker(Seeker seeker) {
-    if (!survives_hits(0)) {
-        spawn_explosion_small();
-        return remove_self();
+    if (!survives_or_explodes(0, spawn_explosion_small)) return;
+    if (seeker.phase == Seeker::HOMING) {
+        seek(seeker);
+    } else {
+        leave_ship(seeker);
     }
-    seeker.phase == Seeker::HOMING ? seek(seeker) : leave_ship(seeker);
     if (outside_field(180, 144)) remove_self();
     const SpriteId missile = odd_update() ? SPRITE_SIDE_MISSILE_ALT : SPRITE_SIDE_MISSILE;
     project_current_actor();

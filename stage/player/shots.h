@@ -7,7 +7,7 @@ struct PlayerShot {
     Actor& self;
     u8& kind = self.b0;  // a PlayerShotKind
     u8& variant = self.b1;
-    u8& drift = self.b2;  // the stream's: leftward, plus 128
+    u8& drift = self.b2;  // the stream's: leftward; biased
 };
 
 // The side missile and the homing shot.

@@ -63,7 +63,7 @@ void fire_homing_shot(PlayerShip ship) {
 void fire_stream(PlayerShip ship) {
     const bool right_gun = odd_update();
     const int fan = right_gun ? -((ship.heat - 1) % 3) : ship.heat % 3;
-    PlayerShot{spawn}.drift = 128 + (held(INPUT_B) ? 0 : fan);
+    PlayerShot{spawn}.drift = biased_byte(held(INPUT_B) ? 0 : fan);
     fire_bullet(ship, SHOT_STREAM, cur.position() + Vec3{right_gun ? 4 : -4, 2, 0}, 8);
 }
 

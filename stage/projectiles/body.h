@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/actors/collision.h"
+#include "core/data/random.h"
 
 // What something is in a collision.
 struct Body {
@@ -31,6 +32,9 @@ inline void prepare_actor(ActorType type, Vec3 at, const Body& body) {
     spawn.power = body.power;
     spawn.hp = body.hp;
 }
+
+// One draw: the transparency of a bolt or a flame, 0..15.
+inline int random_flicker() { return next_random() / 2184; }
 
 // The current actor's own, for what it leaves behind.
 inline Body own_body() { return {cur.half_sizes(), cur.collision_class, cur.power, cur.hp}; }

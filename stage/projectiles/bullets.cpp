@@ -32,7 +32,7 @@ void draw_layer(Bullet bullet, Layer layer, SpriteRequest request) {
 }
 
 void draw_glowing(Bullet bullet, SpriteId glow, int least_transparency, SpriteId core) {
-    const int flicker = next_random() / 819;
+    const int flicker = next_random() / 819;  // 0..40
     draw_layer(bullet, FRONT,
                {.sprite = glow, .kind = DRAW_ADDITIVE, .transparency = least_transparency + flicker});
     draw_layer(bullet, BACK, {.sprite = core, .kind = DRAW_TRANSLUCENT, .transparency = 30});
@@ -83,7 +83,7 @@ void update_spin_bullet() {
             return draw_bolt(bullet, FRONT, SPRITE_BOLT_CORE);
         case LOOK_HALOED_BOLT:
             draw_bolt(bullet, BACK, SPRITE_BOLT_HALO);
-            return draw_bolt(bullet, FRONT, SPRITE_BOLT_CORE, next_random() / 2184);
+            return draw_bolt(bullet, FRONT, SPRITE_BOLT_CORE, random_flicker());
         case LOOK_PLAIN_BOLT: return draw_bolt(bullet, BACK, SPRITE_BOLT);
         default: return draw_bolt(bullet, BACK, SPRITE_BOLT_CORE + bullet.look);
     }

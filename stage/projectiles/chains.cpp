@@ -85,7 +85,7 @@ void update_chain_bullet() {
     project_current_actor();
     draw_sprite({.sprite = link.mode != CHAIN_FREE && link.haloed ? SPRITE_BOLT_HALO : SPRITE_FLAME_LINK,
                  .kind = DRAW_ROTATED_ADDITIVE,
-                 .transparency = next_random() / 2184,
+                 .transparency = random_flicker(),
                  .angle = bolt_angle(link.heading)});
 }
 

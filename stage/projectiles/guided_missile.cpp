@@ -1,5 +1,4 @@
 // The missile that coasts, takes aim, and boosts.
-#include "core/actors/hits.h"
 #include "core/audio/sound.h"
 #include "core/data/scene.h"
 #include "render/camera.h"
@@ -14,10 +13,12 @@ namespace {
 
 enum Phase : u8 { COASTING, AIMING, BOOSTING, SIGHT_LINE };
 
+constexpr int BOOST_SPEED_UNIT = 575;  // thousandths
+
 struct Missile {
     Actor& self;
     u8& nose = self.b0;
-    u8& speed = self.b1;  // half units
+    u8& speed = self.b1;  // half units, until it boosts
     u8& phase = self.b2;
     u8& launch_heading = self.b3;
     u8& turn_sense = self.b4;
@@ -57,7 +58,7 @@ void aim(Missile missile) {
 
 void boost(Missile missile) {
     spawn_smoke({.heading = opposite(missile.nose), .speed = missile.speed / 11, .shade = SHADE_LIGHT_SMOKE});
-    fine_move(missile.nose, ++missile.speed * 575);
+    fine_move(missile.nose, ++missile.speed * BOOST_SPEED_UNIT);
     spawn_again_halfway();
     cast_sight_line(missile);
 }
@@ -89,8 +90,9 @@ void fly(Missile missile, void (*step)(Missile)) {
 void update_sight_segment(Missile segment) {
     if (++segment.age == 1) {
         move_along(segment.nose, 16);
-        if (--segment.segments_left != 0)
+        if (--segment.segments_left != 0) {
             spawn_sight_segment(cur.position(), segment.nose, segment.segments_left);
+        }
     }
     if (segment.age == 2) remove_self();
     project_current_actor();
@@ -104,10 +106,7 @@ void update_sight_segment(Missile segment) {
 }  // namespace
 
 void update_guided_missile() {
-    if (!survives_hits(100)) {
-        spawn_explosion();
-        return remove_self();
-    }
+    if (!survives_or_explodes(100)) return;
     const Missile missile{cur};
     switch (missile.phase) {
         case COASTING: return fly(missile, coast);

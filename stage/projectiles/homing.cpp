@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int MISSILE_SPEED_UNIT = 258;  // thousandths
+
 enum TrailRole : u8 { HEAD, PIECE };
 
 struct TrailBullet {
@@ -53,10 +55,7 @@ void lead_trail(HomingMissile head) {
 }  // namespace
 
 void update_homing_missile() {
-    if (!survives_hits(150)) {
-        spawn_explosion();
-        return remove_self();
-    }
+    if (!survives_or_explodes(150)) return;
     const HomingMissile missile{cur};
     const bool keen = missile.homing_rate == HOMING_EVERY_UPDATE;
     spawn_smoke({.glow = keen ? u8{GLOW_PALE} : GLOW_DARK_SMOKE});
@@ -64,7 +63,7 @@ void update_homing_missile() {
         home_in_depth();
         turn_toward_heading(missile.heading, aim_heading(), missile.turn_sense);
     }
-    fine_move(missile.heading, missile.speed * 258);
+    fine_move(missile.heading, missile.speed * MISSILE_SPEED_UNIT);
     spawn_again_halfway();
     speed_up_within_field(missile, 50);
 

@@ -14,7 +14,8 @@ u8& segments_left(ChainLink segment) { return segment.generation; }
 
 void branch(ChainLink segment, Vec3 step) {
     segments_left({spawn}) = segments_left(segment);
-    spawn_next_link(segment, cur.position() + step, wrap_heading(segment.heading + next_random() / 3640 - 4));
+    const int kink = next_random() / 3640 - 4;  // about four steps either way
+    spawn_next_link(segment, cur.position() + step, wrap_heading(segment.heading + kink));
 }
 
 }  // namespace
@@ -26,8 +27,10 @@ void update_lightning_segment() {
         move_by(step);
         if (outside_field(640, 640)) remove_self();
     }
-    if (segment.age == segment.breeding_age && --segments_left(segment) != 0 && cur_alive)
-        branch(segment, step);
+    if (segment.age == segment.breeding_age) {
+        --segments_left(segment);
+        if (segments_left(segment) != 0 && cur_alive) branch(segment, step);
+    }
     if (segment.age++ == segment.final_age || segments_left(segment) == 0) remove_self();
 
     project_current_actor();

@@ -2,7 +2,8 @@
 #include "render/models.h"
 
 #include "stage/behaviours.h"
-#include "stage/enemies/craft.h"
+#include "stage/effects/explosions.h"
+#include "stage/motion.h"
 #include "stage/projectiles/body.h"
 #include "stage/scenery/scenery.h"
 
@@ -32,7 +33,7 @@ void pass_by(ModelSlot model, int pace, s32 last_y, Rotation rotation) {
 }  // namespace
 
 void update_model_flyby() {
-    if (!craft_survives({.points = 0, .explode = spawn_explosion})) return;
+    if (!survives_or_explodes(0)) return;
     const Flyby flyby{cur};
     const s32 degrees = ++flyby.spin % 360;
     if (flyby.kind == FLYBY_SPINNING) pass_by(MODEL_STINGER_C, 1000, 2400, {degrees, degrees % 120 * 3, 0});

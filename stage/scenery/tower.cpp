@@ -140,8 +140,8 @@ void update_orbit_hazard() {
     if (!passes_in_sight(hazard, hazard.size)) return;
 
     if (hazard.sprite >= SPRITE_SCENE_PICTURE) {
-        if (uses_3d_renderer() && std::ranges::count(WALL_PANELS, hazard.sprite) != 0)
-            ++draw_scale_y;  // closes the seams
+        const bool is_panel = std::ranges::count(WALL_PANELS, hazard.sprite) != 0;
+        if (is_panel && uses_3d_renderer()) ++draw_scale_y;  // closes the seams
         draw_sprite({.sprite = hazard.sprite, .kind = kind, .transparency = 30});
     } else if (!scenery_off) {
         draw_sprite({.sprite = hazard.sprite, .kind = kind, .scale = 100, .transparency = 20});
@@ -156,7 +156,8 @@ void update_scenery_turret() {
     draw_scenery(turret.sprite, turret.kind, piece.depth_offset);
     if (piece.arms == LASER && odd_update()) fire_laser();
     if (piece.arms == SPIKED) {
-        for (const CollisionBit bit : {COLLIDE_HURT_BY_BODY, COLLIDE_TARGET})
+        for (const CollisionBit bit : {COLLIDE_HURT_BY_BODY, COLLIDE_TARGET}) {
             hurt(first_within(bit, {18, 18, 18}));
+        }
     }
 }

@@ -40,6 +40,11 @@ void send_curve_squad(BezierFlyer::Curve curve) {
     send_squadron(ACTOR_BEZIER_FLYER, 5, {curve == BezierFlyer::FROM_LEFT ? -140 : 140, -120});
 }
 
+void bring_on_midboss() {
+    spawn_stage6_midboss();
+    boss_sheet_flag = STAGE_FLAG_SET;
+}
+
 void warn_of_boss() {
     spawn_caption(CAPTION_FORTRESS_BOSS);
     play_music(MUSIC_BOSS);
@@ -52,7 +57,7 @@ void exec_stage6_script_command(u8 command) {
     switch (command) {
         case SCRIPT_DIVER_RIGHTWARD: return send_diver_rightward(DIVER);
         case SCRIPT_DIVER_LEFTWARD: return send_diver_leftward(DIVER);
-        case DIVER_PAIR: send_diver_rightward(DIVER); return send_diver_leftward(DIVER);
+        case DIVER_PAIR: return send_diver_pair(DIVER);
         case TIGHT_SPIRAL_RIGHT: return send_spiral_gunship(1, SpiralGunship::TIGHT_CLOCKWISE);
         case TIGHT_SPIRAL_LEFT: return send_spiral_gunship(-1, SpiralGunship::TIGHT_ANTICLOCKWISE);
         case WIDE_SPIRAL_RIGHT: return send_spiral_gunship(1, SpiralGunship::WIDE_CLOCKWISE);
@@ -66,7 +71,7 @@ void exec_stage6_script_command(u8 command) {
             send_curve_squad(BezierFlyer::FROM_LEFT);
             return send_curve_squad(BezierFlyer::FROM_RIGHT);
         case INTERCEPTOR_RING: return send_interceptor_ring(8);
-        case MIDBOSS: boss_sheet_flag = STAGE_FLAG_SET; return spawn_stage6_midboss();
+        case MIDBOSS: return bring_on_midboss();
         case SCRIPT_BOSS_WARNING: return warn_of_boss();
         case SCRIPT_BOSS: return spawn_stage6_boss();
         default: return exec_patrol_command(command);

@@ -2,8 +2,8 @@
 #include "core/actors/collision.h"
 #include "core/actors/script_reader.h"
 #include "core/audio/sound.h"
+#include "core/data/play_field.h"
 #include "core/data/random.h"
-#include "render/camera.h"
 #include "render/sheets.h"
 #include "stage/boss_entries.h"
 #include "stage/caption.h"
@@ -18,15 +18,17 @@ enum Command : u8 {
     RISING_LAUNCHER,
     CLIMBING_PAIR,
     STRIKE_MARKER,
-    MISSILE_POD
+    MISSILE_POD,
 };
+
+constexpr int SHEET_BOSS_TOP = 2, SHEET_BOSS_BOTTOM = 3;
 
 void send_rising_launcher() {
     prepare_enemy(ACTOR_RISING_LAUNCHER, {random_below(241) - 120, -175}, {80, 100});
     spawn.z = focal_length + 64;
     const Carrier launcher{spawn};
     launcher.heading = HEADING_DOWN - 1 + random_below(3);
-    launcher.speed = 128 + 55 + random_below(10);
+    launcher.speed = biased_byte(55 + random_below(10));
     launcher.state = Carrier::FALLING;
     spawn_root_actor();
 }
@@ -42,15 +44,15 @@ void send_missile_pod() {
     spawn.set_half_sizes({6, 8, 4});
     const Carrier pod{spawn};
     pod.heading = HEADING_DOWN - 2 + random_below(5);
-    pod.speed = 128 + 60;
+    pod.speed = Carrier::POD_FALL_SPEED;
     pod.state = Carrier::FALLING;
     spawn_root_actor();
 }
 
 void bring_on_boss() {
     spawn_caption(CAPTION_TOWER_BOSS);
-    swap_sheet(2, "IDB_SPR-C05");
-    swap_sheet(3, "IDB_SPR-C06");
+    swap_sheet(SHEET_BOSS_TOP, "IDB_SPR-C05");
+    swap_sheet(SHEET_BOSS_BOTTOM, "IDB_SPR-C06");
     boss_sheet_flag = STAGE_FLAG_SET;
     spawn_stage2_boss();
 }

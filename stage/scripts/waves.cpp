@@ -3,8 +3,8 @@
 
 #include "core/actors/collision.h"
 #include "core/actors/script_reader.h"
+#include "core/data/play_field.h"
 #include "core/data/random.h"
-#include "render/camera.h"
 #include "stage/caption.h"
 #include "stage/motion.h"
 
@@ -79,6 +79,11 @@ void send_drop_gunship(s32 x, int drop, Side exit_side) {
 void send_diver_rightward(Strength strength) { send_diver(ACTOR_CROSSING_DIVER_RIGHT, -159, strength); }
 
 void send_diver_leftward(Strength strength) { send_diver(ACTOR_CROSSING_DIVER_LEFT, 159, strength); }
+
+void send_diver_pair(Strength strength) {
+    send_diver_rightward(strength);
+    send_diver_leftward(strength);
+}
 
 void send_charger() { send_from_depth(ACTOR_CHARGER, {random_below(160) - 80, 400}, {80, 200}); }
 

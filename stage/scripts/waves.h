@@ -44,6 +44,7 @@ void send_dart();
 void send_drop_gunship(s32 x, int drop, Side exit_side);
 void send_diver_rightward(Strength strength);
 void send_diver_leftward(Strength strength);
+void send_diver_pair(Strength strength);
 void send_charger();
 // A Dasher from far above.
 void send_dasher(ActorType type, Strength strength);

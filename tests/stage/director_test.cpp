@@ -19,7 +19,6 @@ protected:
     static constexpr int OCEAN = 0, FORTRESS = 1, MOON = 2;
 
     static PlayerShip ship() { return {actors[player_slot]}; }
-    static u8 state() { return Director{actors[director_slot]}.state; }
 
     // Without enemies; the script ends at its byte number `length` - 1.
     void empty_script(const std::string& name, size_t length = 900) {
@@ -50,9 +49,9 @@ protected:
 TEST_F(Stage, FadesInFor13UpdatesAndTimesOutAtNine) {
     begin(OCEAN);
     EXPECT_EQ(stage_time_left, 9898);
-    EXPECT_EQ(1 + updates_until([] { return state() == DIRECTOR_PLAYING; }), 13);
+    EXPECT_EQ(1 + updates_until([] { return director_state() == DIRECTOR_PLAYING; }), 13);
     stage_time_left = 20;
-    updates_until([] { return state() == DIRECTOR_STAGE_CLEAR; });
+    updates_until([] { return director_state() == DIRECTOR_STAGE_CLEAR; });
     EXPECT_EQ(stage_time_left, 9);
     EXPECT_EQ(tick_until_scene(SCENE_RESULT) / 2, 10 + 3 + 1);
     EXPECT_EQ(stage_order_index, 1);
@@ -100,7 +99,7 @@ TEST_F(Stage, TheScriptsEndClearsIt) {
     empty_script("STAGEDATA1", 3);
     ASSERT_TRUE(boot());
     start_stage(OCEAN);
-    EXPECT_EQ(1 + updates_until([] { return state() == DIRECTOR_STAGE_CLEAR; }), 33);
+    EXPECT_EQ(1 + updates_until([] { return director_state() == DIRECTOR_STAGE_CLEAR; }), 33);
 }
 
 TEST_F(Stage, ADebugKeyCountsOnlyAsThePauseEnds) {
@@ -108,10 +107,10 @@ TEST_F(Stage, ADebugKeyCountsOnlyAsThePauseEnds) {
     tick(40);
     press(platform::KEY_F7);
     tick(4);
-    EXPECT_EQ(state(), DIRECTOR_PLAYING);
+    EXPECT_EQ(director_state(), DIRECTOR_PLAYING);
     tap(platform::KEY_ESCAPE);
     tap(platform::KEY_ESCAPE);
-    EXPECT_EQ(state(), DIRECTOR_STAGE_CLEAR);
+    EXPECT_EQ(director_state(), DIRECTOR_STAGE_CLEAR);
 }
 
 TEST_F(Stage, TheHudShowsAFaintMarkForWhatIsLeftOver) {
