@@ -100,7 +100,9 @@ void send_burst_gunship() {
     spawn.z = FAR_AWAY;
     spawn.half_x = 10;
     spawn.half_y = 8;
-    BurstGunship{spawn}.heading = HEADING_DOWN;
+    const BurstGunship gunship{spawn};
+    gunship.heading = HEADING_DOWN;
+    gunship.clock = 0;  // it indexes the sweep, and the ocean's fleet leaves its own value here
     spawn_root_actor();
 }
 

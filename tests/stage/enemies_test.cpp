@@ -161,6 +161,13 @@ TEST_F(Enemies, BurstsHaveTheirFullLength) {
     }
 }
 
+TEST_F(Enemies, ABurstGunshipSentInWithTheFleetStillFiresJustNineShots) {
+    command(STAGE_OCEAN, SCRIPT_BURST_GUNSHIP, {.b4 = 128});
+    const BurstGunship gunship{actors[last_spawned_slot]};
+    update_until([&] { return gunship.state == 1; });
+    EXPECT_EQ(update_until([&] { return gunship.state == 2; }), 2 * 9);
+}
+
 TEST_F(Enemies, TheStrikeComesOnTheMarkers57thUpdateAndHurtsThePlayer) {
     command(STAGE_TOWER, 5);
     EXPECT_EQ(update_until([] { return count_of(ACTOR_STRIKE_MARKER) == 0; }), 57);
