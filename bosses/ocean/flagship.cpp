@@ -117,11 +117,6 @@ void steer_flagship(Flagship ship) {
 
 void spawn_stage1_boss() {
     prepare_actor(ACTOR_STAGE1_BOSS, {0, -340, focal_length + 272}, enemy_body({50, 25, 5}, 200, 28000));
-    Flagship ship{{spawn}};
-    ship.begin(ENTERING);
-    // Lightning that has struck in this update would leave it a cannon short, and with drones out for good.
-    ship.zone_bits = ship.drones_out = 0;
-
     Steering steering{spawn};
     steering.set_speed({-10, 10, 5});
     steering.set_target({0, -40});

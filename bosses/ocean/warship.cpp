@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int NO_DRIFT = 128;
-constexpr s32 ANCHOR_BIAS = 100000;
 constexpr int ROCKETS_CARRIED = 6;
 constexpr int ARMOUR_MASK = 5;
 
@@ -24,8 +22,8 @@ constexpr LaserGun LEFT_LASER = {
 
 struct Warship {
     Actor& self;
-    u8& sprite = self.b0;  // the next one shows it from afar
-    u8& drift_y = self.b2;
+    u8& sprite = self.b0;   // the next one shows it from afar
+    u8& drift_y = self.b2;  // all three are biased
     u8& drift_x = self.b3;
     u8& drift_z = self.b4;
     s32& anchor_x = self.d0;
@@ -37,13 +35,11 @@ struct Warship {
 
 // One draw. Returns the new drift, -20..20.
 int wander(u8& drift) {
-    drift = std::clamp(drift - 1 + random_below(3), NO_DRIFT - 20, NO_DRIFT + 20);
-    return drift - NO_DRIFT;
+    drift = biased_byte(std::clamp(unbiased_byte(drift) - 1 + random_below(3), -20, 20));
+    return unbiased_byte(drift);
 }
 
-s32 tethered(s32 position, s32 anchor) {
-    return std::clamp(position, anchor - ANCHOR_BIAS - 30, anchor - ANCHOR_BIAS + 30);
-}
+s32 tethered(s32 position, s32 anchor) { return std::clamp(position, anchor - 30, anchor + 30); }
 
 void sail(Warship ship) {
     cur.world_y += 5 + wander(ship.drift_y) / 20;
@@ -98,9 +94,9 @@ void spawn_fleet_warship(Vec3 world_position) {
     spawn.world_z = world_position.z;
     Warship ship{spawn};
     ship.sprite = SPRITE_WARSHIP;
-    ship.drift_x = ship.drift_y = ship.drift_z = NO_DRIFT;
-    ship.anchor_x = world_position.x + ANCHOR_BIAS;
-    ship.anchor_z = world_position.z + ANCHOR_BIAS;
+    ship.drift_x = ship.drift_y = ship.drift_z = biased_byte(0);
+    ship.anchor_x = world_position.x;
+    ship.anchor_z = world_position.z;
     spawn_root_actor();
 }
 

@@ -72,7 +72,7 @@ void fight_in_armour(OrbitCore core) {
     const Actor* armour = find_actor(core.armour_slot, core.armour_serial);
     if (!armour || armour->dying()) {
         core.clock = 0;
-        core.flee_speed = 128 + 4;
+        core.flee_speed = biased_byte(4);
         core.state = FLEEING;
     }
     switch (core.state) {

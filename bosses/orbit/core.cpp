@@ -36,7 +36,7 @@ void flee(OrbitCore core) {
     if (core.clock < 24) {
         ++core.clock;
     } else {
-        cur.y += core.flee_speed-- - 128;
+        cur.y += unbiased_byte(core.flee_speed--);
     }
     if (cur.y >= -240) return;
     settle_hit_points();
@@ -47,7 +47,7 @@ void flee(OrbitCore core) {
 
 // It tips over once it rises, a step for every four units of speed.
 int tilt_of_flight(OrbitCore core) {
-    const int rise = 128 - core.flee_speed;
+    const int rise = -unbiased_byte(core.flee_speed);
     return std::clamp((rise + 3) / 4, 0, LAST_TILT);
 }
 

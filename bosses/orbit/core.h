@@ -34,7 +34,7 @@ struct OrbitCore {
     u16& armour_serial = self.w6;
 
     // In between.
-    u8& flee_speed = self.b2;  // downward, plus 128
+    u8& flee_speed = self.b2;  // downward; biased
     u16& time_away = self.w0;
 
     // Bare.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int FULL_TURN = 128;  // steps of yaw or pitch
-
 // A bolt is pink once it has passed the player, orange where it can hurt, and red on its way there.
 constexpr s32 DANGER_NEAREST = PLAYER_PLANE - 3, DANGER_FARTHEST = PLAYER_PLANE + 2;
 constexpr int COLOUR_PINK = palette_colour(7, 3, 3);
@@ -32,12 +30,12 @@ struct Bolt {
 };
 
 int angle_in_steps(s32 across, s32 ahead) {
-    return truncated(atan2_degrees(across, ahead) / (360.0 / FULL_TURN)) & (FULL_TURN - 1);
+    return truncated(atan2_degrees(across, ahead) / DEGREES_PER_FINE_HEADING) & (FINE_HEADING_COUNT - 1);
 }
 
 int tilt_in_steps(s32 across, s32 ahead) {
     const int angle = angle_in_steps(across, ahead);
-    return std::min(angle, FULL_TURN - angle);
+    return std::min(angle, FINE_HEADING_COUNT - angle);
 }
 
 void fire_laser(Vec3 from, int power) {

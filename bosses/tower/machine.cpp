@@ -27,7 +27,7 @@ struct Machine {
     Actor& self;
     u8& state = self.b0;
     u8& clock = self.b1;       // and its speed
-    u8& drop_speed = self.b1;  // while it enters; plus 128
+    u8& drop_speed = self.b1;  // while it enters; biased
     u8& heading = self.b2;
     u8& turn_sense = self.b3;
     u8& run_time = self.b5;  // a hit zone that is destroyed sets its lowest bit
@@ -53,14 +53,14 @@ void set_off_sideways(Machine boss, State state) {
 
 // Drops in fast, slows down, and bobs up again.
 void enter(Machine boss) {
-    fine_move(boss.heading, (--boss.drop_speed - 128) * SPEED_UNIT);
+    fine_move(boss.heading, unbiased_byte(--boss.drop_speed) * SPEED_UNIT);
     cur.z -= 3;
     if (++boss.entry_clock == 1) {
         for (const Flank flank : {RIGHT, LEFT}) {
             spawn_hit_zone({.offset = {45 * flank, -60, 0}, .half = {20, 140, 32}, .hp = 11000});
         }
     }
-    if (boss.drop_speed != 128 - 32) return;
+    if (boss.drop_speed != biased_byte(-32)) return;
     set_off_sideways(boss, PACING);
     boss.lane = LANE_MIDDLE;
 }
@@ -190,7 +190,7 @@ void die(Machine boss, bool just_killed) {
 void spawn_stage2_boss() {
     prepare_actor(ACTOR_STAGE2_BOSS, {0, -720, focal_length + 480}, enemy_body({25, 96, 40}, 130, 17500));
     Machine boss{spawn};
-    boss.drop_speed = 128 + 100;
+    boss.drop_speed = biased_byte(100);
     boss.heading = HEADING_DOWN;
     spawn_root_actor();
 }

@@ -58,7 +58,7 @@ void launch_missile_pods() {
         prepare_actor(ACTOR_MISSILE_POD, offset_by(80 * flank, -65, -4), enemy_body({6, 8, 4}, 150, 300));
         Carrier pod{spawn};
         pod.heading = (flank == LEFT ? HEADING_COUNT : HEADING_UP) + flank * random_below(4);
-        pod.speed = 128;
+        pod.speed = biased_byte(0);
         pod.state = Carrier::LAUNCHED;
         spawn_actor();
         spawn_muzzle_flash();

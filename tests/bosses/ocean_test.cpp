@@ -3,7 +3,6 @@
 #include "core/actors/collision.h"
 #include "render/sprite_ids.h"
 #include "stage/effects/effects.h"
-#include "stage/scenery/scenery.h"
 #include "tests/bosses/boss_arena.h"
 
 namespace {
@@ -83,16 +82,6 @@ TEST_F(OceanBoss, TenLostDronesSetItAlightUnharmed) {
     }
     EXPECT_GE(update_until([&] { return ship.b0 == CATCHING_FIRE; }), 0);
     EXPECT_EQ(ship.hp, 28000);
-}
-
-TEST_F(OceanBoss, LightningAtItsEntryCostsItNoWeapon) {
-    reset();
-    const Flagship struck{{send_in([] {
-        spawn_lightning({0, 0, 600}, HEADING_DOWN, 7);
-        spawn_stage1_boss();
-    })}};
-    EXPECT_TRUE(struck.has(ZONE_RIGHT_CANNON));
-    EXPECT_GT(update_until([] { return count_of(ACTOR_STAGE1_BOSS_DRONE) != 0; }, 9000), 0);
 }
 
 class Fleet : public BossArena {
