@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/desktop/owned.h"
 #include "platform/surface.h"
 
@@ -10,24 +12,23 @@ namespace platform {
 
 class Screen {
 public:
-    explicit Screen(SDL_Window* window);
-    bool usable() const { return renderer_ != nullptr; }
+    virtual ~Screen() = default;
 
-    bool set_picture_size(int width, int height);
+    virtual bool set_picture_size(int width, int height) = 0;
     // The picture is RGB565, and of that size.
-    void show(const Surface& picture);
-    void show_again();
-
-private:
-    using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
-
-    SDL_Rect picture_area() const;
-    SDL_Texture* enlarged_for(const SDL_Rect& area);
-
-    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    Texture picture_, enlarged_;
-    int width_ = 0, height_ = 0;
-    int enlargement_ = 0;
+    virtual void show(const Surface& picture) = 0;
+    virtual void show_again() = 0;
 };
+
+// Null when the window cannot be drawn in.
+std::unique_ptr<Screen> open_screen(SDL_Window* window);
+
+// The two kinds that it chooses from.
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+std::unique_ptr<Screen> make_texture_screen(Renderer renderer);
+std::unique_ptr<Screen> make_memory_screen(SDL_Window* window);
+
+// Of a window's own pixels, as a rule.
+constexpr u32 TRUE_COLOUR_FORMAT = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace platform
