@@ -17,6 +17,15 @@ u32 mixed(u32 from, u32 to, u32 share) {
     return channels(0xFF00FF) | channels(0x00FF00);
 }
 
+// Taken byte by byte, this is work for the vector unit.
+void mix_lines(std::span<const u32> upper, std::span<const u32> lower, u8 share, u32* target) {
+    const auto bytes = [](const u32* pixels) { return reinterpret_cast<const u8*>(pixels); };
+    std::transform(bytes(upper.data()), bytes(upper.data() + upper.size()), bytes(lower.data()),
+                   reinterpret_cast<u8*>(target), [share](u8 from, u8 to) {
+                       return static_cast<u16>(from * WHOLE + (to - from) * share) / WHOLE;
+                   });
+}
+
 }  // namespace
 
 Rect fitted_area(Rect picture, Rect window) {
@@ -44,8 +53,7 @@ void Enlarger::draw(const Surface& picture, u32* window, std::ptrdiff_t stride) 
         if (tap.share == 0) {
             std::ranges::copy(upper, target);
         } else {
-            std::transform(upper.begin(), upper.end(), line(picture, tap.first + 1).begin(), target,
-                           [tap](u32 from, u32 to) { return mixed(from, to, tap.share); });
+            mix_lines(upper, line(picture, tap.first + 1), tap.share, target);
         }
     }
 }

@@ -4,6 +4,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -12,6 +13,7 @@ namespace {
 constexpr u32 STORED = 0;
 constexpr u32 DEFLATED = 8;
 constexpr u32 LARGEST_INFLATED_SIZE = 64 << 20;
+constexpr std::size_t CHECKED_AT_ONCE = 256 << 10;
 
 // A little-endian number in a record.
 struct Field {
@@ -50,6 +52,13 @@ u32 read(Bytes record, Field field) {
     u32 value = 0;
     for (int i = field.size - 1; i >= 0; --i) value = value << 8 | record[field.offset + i];
     return value;
+}
+
+std::string upper_case(std::string name) {
+    for (char& letter : name) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return name;
 }
 
 // The trailer ends the archive, but for a comment whose length it gives.
@@ -91,7 +100,7 @@ Pack::Pack(Bytes archive, std::string origin) : origin_(std::move(origin)), arch
 }
 
 Bytes Pack::find(std::string_view name) {
-    const auto found = entries_.find(name);
+    const auto found = entries_.find(upper_case(std::string(name)));
     if (found == entries_.end()) return {};
     Entry& entry = found->second;
     if (!entry.checked) entry.checked = unpack(entry);
@@ -116,7 +125,7 @@ void Pack::read_directory() {
         const Bytes record = slice(directory, offset, listing::LENGTH);
         require(read(record, SIGNATURE) == listing::MARK, "its directory is damaged");
         const Bytes name = slice(directory, offset + listing::LENGTH, read(record, listing::NAME_LENGTH));
-        entries_[std::string(name.begin(), name.end())] = {
+        entries_[upper_case({name.begin(), name.end()})] = {
             .method = read(record, listing::METHOD),
             .crc = read(record, listing::CRC),
             .packed_size = read(record, listing::PACKED_SIZE),
@@ -137,9 +146,18 @@ Bytes Pack::unpack(Entry& entry) const {
 
     require(entry.method == STORED || entry.method == DEFLATED, "the entry is packed in an unknown way");
     if (entry.method == DEFLATED) bytes = entry.inflated = inflate_whole(bytes, entry.size);
-    require(bytes.size() == entry.size && crc32_z(0, bytes.data(), bytes.size()) == entry.crc,
-            "the entry is damaged");
+    require(bytes.size() == entry.size && checksum(bytes) == entry.crc, "the entry is damaged");
     return bytes;
+}
+
+// A piece of music is megabytes long, and need never be in memory all at once.
+u32 Pack::checksum(Bytes bytes) const {
+    uLong crc = 0;
+    for (std::size_t done = 0; done < bytes.size(); done += CHECKED_AT_ONCE) {
+        if (done != 0) trim();
+        crc = crc32_z(crc, &bytes[done], std::min(bytes.size() - done, CHECKED_AT_ONCE));
+    }
+    return static_cast<u32>(crc);
 }
 
 }  // namespace platform

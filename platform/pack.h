@@ -19,7 +19,8 @@ public:
     // The bytes must outlast the pack.
     Pack(Bytes archive, std::string origin);
 
-    // Empty when there is no such entry. An entry is checked when it is first asked for.
+    // Empty when there is no such entry, in either case of letters. An entry is checked when it is first
+    // asked for.
     Bytes find(std::string_view name);
 
     const std::string& origin() const { return origin_; }
@@ -36,11 +37,12 @@ private:
 
     void read_directory();
     Bytes unpack(Entry& entry) const;
+    u32 checksum(Bytes bytes) const;
 
     std::string origin_;
     std::optional<MappedFile> file_;
     Bytes archive_;
-    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, Entry> entries_;  // by name in upper case
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The game's heartbeat.
 #include "core/app/tick.h"
 
+#include <algorithm>
+
 #include "core/actors/collision.h"
 #include "core/app/scene_load.h"
 #include "core/audio/sound.h"
@@ -15,6 +17,8 @@
 #include "render/frame.h"
 
 namespace {
+
+constexpr int UPDATES_BETWEEN_TRIMS = 256;  // or all the music that has been heard would stay in memory
 
 void show_frame() {
     render_frame();
@@ -103,10 +107,8 @@ bool run_tick() {
     }
     if (pause_latch == PAUSE_FOCUS_LOST) return_to_window();
 
-    if (scene_tick == 0) {
-        load_scene();
-        trim_packs();
-    }
+    if (scene_tick == 0) load_scene();
+    if (scene_tick % UPDATES_BETWEEN_TRIMS == 0) trim_packs();
     step_actors();
     draw_when_due();
     scene_active ? advance_scene_clock() : end_scene();

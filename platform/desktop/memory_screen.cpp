@@ -42,6 +42,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> make_memory_screen(SDL_Window* window) { return std::make_unique<MemoryScreen>(window); }
+std::unique_ptr<Screen> make_memory_screen(SDL_Window* window) {
+    return std::make_unique<MemoryScreen>(window);
+}
 
 }  // namespace platform

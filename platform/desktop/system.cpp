@@ -7,8 +7,6 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/movie.h"
-
 namespace platform {
 namespace {
 
@@ -36,11 +34,5 @@ u32 tick_count() { return milliseconds(); }
 
 // Waking on a whole millisecond keeps each sleep's small excess from adding up over the ticks.
 void sleep_ms(u32 count) { std::this_thread::sleep_until(now() + std::chrono::milliseconds(count)); }
-
-// No movie ships with the game, so there is no decoder.
-bool open_movie(const std::filesystem::path&) { return false; }
-void place_movie(MovieSize) {}
-bool movie_playing() { return false; }
-void close_movie() {}
 
 }  // namespace platform

@@ -46,8 +46,8 @@ private:
     using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
     Texture make_texture(SDL_TextureAccess access, int factor) const {
-        return Texture(
-            SDL_CreateTexture(renderer_.get(), TRUE_COLOUR_FORMAT, access, width_ * factor, height_ * factor));
+        return Texture(SDL_CreateTexture(renderer_.get(), TRUE_COLOUR_FORMAT, access, width_ * factor,
+                                         height_ * factor));
     }
 
     SDL_Rect picture_area() const {

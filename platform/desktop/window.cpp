@@ -14,7 +14,7 @@ namespace {
 constexpr int LONGEST_WAIT_MS = 250;
 
 Owned<SDL_Window, SDL_DestroyWindow> window;
-std::optional<Screen> screen;
+std::unique_ptr<Screen> screen;
 
 void set_icon(Bytes icon) {
     constexpr int PITCH = ICON_SIZE * 4;
@@ -77,8 +77,8 @@ std::optional<Event> next_event() {
 void wait_for_event() { SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MS); }
 
 bool acquire_screen() {
-    if (!screen && !screen.emplace(window.get()).usable()) screen.reset();
-    return screen.has_value();
+    if (!screen) screen = open_screen(window.get());
+    return screen != nullptr;
 }
 
 void release_screen() { screen.reset(); }

@@ -21,6 +21,7 @@ std::string sample_archive() {
     };
     add("A/STORED", STORED_TEXT, ZIP_CM_STORE);
     add("A/DEFLATED", DEFLATED_TEXT, ZIP_CM_DEFLATE);
+    add("a/lower", STORED_TEXT, ZIP_CM_STORE);
     zip_set_archive_comment(archive, "note", 4);
     zip_close(archive);
     return file_contents(folder.path() / "a.zip");
@@ -40,6 +41,11 @@ TEST(Pack, ReadsABareArchiveAndOneAppendedToAProgram) {
         EXPECT_EQ(entry_of(archive, "A/DEFLATED"), DEFLATED_TEXT);
         EXPECT_EQ(entry_of(archive, "A/ABSENT"), "");
     }
+}
+
+TEST(Pack, FindsANameInEitherCase) {
+    EXPECT_EQ(entry_of(sample_archive(), "a/Stored"), STORED_TEXT);
+    EXPECT_EQ(entry_of(sample_archive(), "A/LOWER"), STORED_TEXT);
 }
 
 TEST(Pack, RefusesAnArchiveThatIsCutShortAnywhere) {
