@@ -14,8 +14,8 @@ constexpr int SCREEN_CENTRE_X = 160;
 constexpr int SCREEN_CENTRE_Y = 120;
 constexpr int SHEET_COUNT = 10;
 
-inline platform::Surface* render_surface =
-    nullptr;  // what frames are drawn on; null while the display is down
+// What frames are drawn on; null while the display is down.
+inline platform::Surface* render_surface = nullptr;
 inline std::optional<platform::Surface> work_surface;
 inline std::array<std::optional<platform::Surface>, SHEET_COUNT> sheet_surfaces;
 inline platform::PixelFormat pixel_format = platform::PixelFormat::RGB565;

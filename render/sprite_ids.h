@@ -113,6 +113,8 @@ constexpr SpriteId SPRITE_WARSHIP_HAZY = 241;
 constexpr SpriteId SPRITE_ROCKET = 242;
 constexpr SpriteId SPRITE_ROCKET_BURNING = 243;
 
+constexpr SpriteId SPRITE_TOWER_BACKDROP = 196;
+constexpr SpriteId SPRITE_TOWER_BOOM = 208;  // 2
 constexpr SpriteId SPRITE_TOWER_BOSS_TOP = 236;
 constexpr SpriteId SPRITE_TOWER_BOSS_BOTTOM = 237;
 

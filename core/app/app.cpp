@@ -84,7 +84,8 @@ bool start_up(const std::filesystem::path& folder) {
     take_up_settings();
     if (!open_devices()) {
         // Only a failure that has shown its message goes on to save.
-        shut_down_requested && !display_setup_failed ? shut_down() : release_everything();
+        if (shut_down_requested && !display_setup_failed) write_save_data();
+        release_everything();
         return false;
     }
     demo_replays = find_builtin_resource("DEMODATA2", RESOURCE_RCDATA);

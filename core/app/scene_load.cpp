@@ -26,8 +26,10 @@ void load_screen(const Actor& controller) {
 void load_logo_palette() { load_palette_from_bitmap(screen_assets(SCENE_LOGO).sheets.front().bitmap); }
 
 void load_logo() {
-    load_screen({.type = ACTOR_LOGO_SCREEN});
+    start_afresh();
     load_logo_palette();
+    load_assets(screen_assets(SCENE_LOGO));
+    start_controller({.type = ACTOR_LOGO_SCREEN});
 }
 
 void load_title() {

@@ -27,7 +27,7 @@ inline constexpr s32& ring_angle = stage_vars[3];
 inline constexpr s32& ring_drift = stage_vars[4];
 inline constexpr s32& boss_phase = stage_vars[5];
 inline constexpr s32& late_sheet_loaded = stage_vars[6];  // moon base
-inline constexpr s32& terrain_column = stage_vars[9];     // moon base: which strip of the maps is flown
+inline constexpr s32& terrain_column = stage_vars[9];     // which strip of the ground's maps is flown
 inline constexpr s32& in_tunnel = stage_vars[10];         // moon base: STAGE_FLAG_SET or 0
 inline constexpr s32& boss_sheet_flag = stage_vars[16];
 

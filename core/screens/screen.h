@@ -29,7 +29,8 @@ struct Screen {
     bool fade_out(int step);
 };
 
-// ESC pauses stages only, so every screen drops the latch in each of its updates.
+// Every screen drops ESC's latch in each of its updates. One that runs on every tick can never be paused; the
+// others can, by a press that falls between the two ticks of a pair.
 inline void ignore_pause_key() { pause_latch = PAUSE_RUNNING; }
 
 // Removes the controller and ends the scene.

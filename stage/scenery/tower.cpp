@@ -21,8 +21,6 @@ constexpr s32& tower_section = ring_angle;
 
 constexpr s32 PHASE_TOWER_LEFT = 1;
 constexpr s32 SECTION_OF_SEARCHLIGHTS = 3;
-constexpr SpriteId SPRITE_TOWER_BACKDROP = 196;
-constexpr SpriteId SPRITE_TOWER_BOOM = 208;  // 2
 constexpr SpriteId WALL_PANELS[] = {198, 199, 216, 217};
 
 enum ColumnShape : u8 { STACKED_IN_DEPTH, STACKED_ALONG };

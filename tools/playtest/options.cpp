@@ -47,15 +47,21 @@ const std::map<std::string, FieldPlace> FIELDS = {
     {"force_feedback", {offsetof(SaveData, force_feedback)}},
     {"joypad_mode", {offsetof(SaveData, joypad_mode)}},
     {"effect_volume", {offsetof(SaveData, effect_volume)}},
+    {"reserved_50", {offsetof(SaveData, reserved_50)}},
     {"ship", {offsetof(SaveData, ship)}},
+    {"reserved_58", {offsetof(SaveData, reserved_58), 3}},
     {"game_level", {offsetof(SaveData, game_level)}},
     {"games_started", {offsetof(SaveData, games_started)}},
+    {"reserved_6c", {offsetof(SaveData, reserved_6c)}},
     {"effect_flags", {offsetof(SaveData, effect_flags)}},
     {"graphics_level", {offsetof(SaveData, graphics_level)}},
+    {"reserved_78", {offsetof(SaveData, reserved_78), 14}},
     {"option_e", {offsetof(SaveData, option_e)}},
     {"key_choice", {offsetof(SaveData, key_choice), 8}},
+    {"reserved_d4", {offsetof(SaveData, reserved_d4), 4}},
     {"button_choice", {offsetof(SaveData, button_choice), 4}},
     {"key_code", {offsetof(SaveData, key_code), 8}},
+    {"reserved_114", {offsetof(SaveData, reserved_114), 4}},
     {"button_mask", {offsetof(SaveData, button_mask), 4}},
 };
 
@@ -74,7 +80,7 @@ Setting parse_setting(const std::string& text) {
     const std::string target = text.substr(0, equals);
     const std::string name = target.substr(0, target.find('['));
     const auto field = FIELDS.find(name);
-    if (equals == std::string::npos || field == FIELDS.end()) {
+    if (equals == std::string::npos || field == FIELDS.end() || (name != target && !target.ends_with(']'))) {
         throw std::invalid_argument("'" + text + "' sets no field of the settings");
     }
     long index = 0;

@@ -1,4 +1,5 @@
 // Where the sprites of each stage lie on its sheets. A sprite without a centre and a size is its whole sheet.
+// Those with a bare number are scenery that no stage puts up at present.
 #include "core/app/scenes/stage_sprites.h"
 
 namespace {
@@ -71,14 +72,14 @@ std::vector<SpriteStrip> tower_sprites() {
         {.id = 200, .sheet = 6, .centre = {20, 18}, .size = {40, 36}, .frames = 8},
         {.id = 224, .sheet = 6, .centre = {20, 54}, .size = {40, 36}, .frames = 8},
         {.id = 212, .sheet = 6, .centre = {40, 108}, .size = {80, 72}, .frames = 2},
-        {.id = 208, .sheet = 6, .centre = {25, 216}, .size = {50, 48}},
-        {.id = 209, .sheet = 6, .centre = {175, 216}, .size = {50, 48}},
+        {.id = SPRITE_TOWER_BOOM, .sheet = 6, .centre = {25, 216}, .size = {50, 48}},
+        {.id = SPRITE_TOWER_BOOM + 1, .sheet = 6, .centre = {175, 216}, .size = {50, 48}},
         {.id = 210, .sheet = 6, .centre = {75, 216}, .size = {150, 48}, .frames = 2},
         {.id = 192, .sheet = 2, .centre = {160, 90}, .size = {320, 180}},
         {.id = 193, .sheet = 3, .centre = {160, 180}, .size = {320, 120}},
         {.id = 194, .sheet = 2, .centre = {60, 210}, .size = {120, 60}},
         {.id = 195, .sheet = 3, .centre = {160, 45}, .size = {320, 90}},
-        {.id = 196, .sheet = 5, .centre = {160, 192}, .size = {320, 96}},
+        {.id = SPRITE_TOWER_BACKDROP, .sheet = 5, .centre = {160, 192}, .size = {320, 96}},
         {.id = 197, .sheet = 4},
         {.id = 198, .sheet = 5, .centre = {180, 60}, .size = {40, 120}, .frames = 2},
         {.id = 216, .sheet = 5, .centre = {260, 60}, .size = {40, 120}, .frames = 2},

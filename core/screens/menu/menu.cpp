@@ -12,6 +12,11 @@ constexpr int CURSOR_REPEAT_DELAY = 12;
 constexpr int GLYPH_WIDTH = 9;
 constexpr int HEADING_Y = 36;
 
+int cursor_step(u8 cursor) {
+    if (held(INPUT_UP) && cursor > 0) return -1;
+    return held(INPUT_DOWN) && cursor < EXIT_ROW.position ? 1 : 0;
+}
+
 }  // namespace
 
 void Menu::open(MenuPage next) {
@@ -26,9 +31,7 @@ void Menu::leave(MenuWayOut way) {
 
 void Menu::move_cursor(u8 hidden_row) {
     if (repeat_delay != 0) return;
-    const int step = held(INPUT_UP) && cursor > 0                     ? -1
-                     : held(INPUT_DOWN) && cursor < EXIT_ROW.position ? 1
-                                                                      : 0;
+    const int step = cursor_step(cursor);
     if (step == 0) return;
     play_sound(SOUND_SLOT_MG2, 500);
     cursor += step;
