@@ -61,6 +61,12 @@ std::string upper_case(std::string name) {
     return name;
 }
 
+// The name that an entry bears in front of its bytes.
+Bytes name_in_header(Bytes archive, u64 offset) {
+    const Bytes record = slice(archive, offset, header::LENGTH);
+    return slice(archive, offset + header::LENGTH, read(record, header::NAME_LENGTH));
+}
+
 // The trailer ends the archive, but for a comment whose length it gives.
 u64 find_trailer(Bytes archive) {
     for (u64 comment = 0; comment <= trailer::LONGEST_COMMENT; ++comment) {
@@ -93,6 +99,7 @@ std::vector<u8> inflate_whole(Bytes packed, u32 size) {
 Pack::Pack(const std::filesystem::path& path)
     : origin_(path), file_(std::in_place, path), archive_(file_->bytes()) {
     read_directory();
+    trim();
 }
 
 Pack::Pack(Bytes archive, std::string origin) : origin_(std::move(origin)), archive_(archive) {
@@ -125,16 +132,21 @@ void Pack::read_directory() {
         const Bytes record = slice(directory, offset, listing::LENGTH);
         require(read(record, SIGNATURE) == listing::MARK, "its directory is damaged");
         const Bytes name = slice(directory, offset + listing::LENGTH, read(record, listing::NAME_LENGTH));
+        const u64 header_offset = prefix + read(record, listing::HEADER_OFFSET);
+        // No checksum covers the names, and an entry with a damaged one would merely seem absent.
+        require(std::ranges::equal(name, name_in_header(archive_, header_offset)),
+                "its directory is damaged");
         entries_[upper_case({name.begin(), name.end()})] = {
             .method = read(record, listing::METHOD),
             .crc = read(record, listing::CRC),
             .packed_size = read(record, listing::PACKED_SIZE),
             .size = read(record, listing::SIZE),
-            .header_offset = prefix + read(record, listing::HEADER_OFFSET),
+            .header_offset = header_offset,
         };
         offset += listing::LENGTH + name.size() + read(record, listing::EXTRA_LENGTH) +
                   read(record, listing::COMMENT_LENGTH);
     }
+    require(offset == size, "its directory is damaged");
 }
 
 Bytes Pack::unpack(Entry& entry) const {

@@ -12,6 +12,20 @@ start_display
 truncate -s -100 "$game/cv_dat0m.ERF"
 expect_refusal_naming "$game/cv_dat0m.ERF"
 
+cp "$1/cv_dat0m.ERF" "$game"
+
+# Cut short, with a name spoilt in its directory, and with its configuration spoilt.
+graphics=$game/cv_dat00.GRF
+truncate -s 3000000 "$graphics"
+expect_refusal_naming "$graphics"
+for place in 'IDB_TITLE tail 0' 'DATACONFIG head 12'; do
+    read -r name end distance <<<"$place"
+    cp "$1/cv_dat00.GRF" "$game"
+    offset=$(grep -boa "$name" "$graphics" | sed 's/:.*//' | "$end" -n 1)
+    printf '#' | dd of="$graphics" bs=1 seek=$((offset + distance)) conv=notrunc status=none
+    expect_refusal_naming "$graphics"
+done
+
 # A pack in the current folder is not the game's.
 mv "$game/cv_dat00.GRF" .
 expect_refusal_naming "$game/cv_dat00.GRF"

@@ -55,15 +55,14 @@ TEST(Pack, RefusesAnArchiveThatIsCutShortAnywhere) {
     }
 }
 
-TEST(Pack, NeverHandsOutWrongBytesWhicheverByteIsDamaged) {
+TEST(Pack, GivesTheRightBytesOrARefusalWhicheverByteIsDamaged) {
     const std::string sound = sample_archive();
     for (std::size_t at = 0; at < sound.size(); ++at) {
         std::string damaged = sound;
-        damaged[at] ^= 0x55;
+        damaged[at] ^= 0x03;  // also turns the count of entries from 2 to 1
         for (const auto& [name, text] : {std::pair{"A/STORED", STORED_TEXT}, {"A/DEFLATED", DEFLATED_TEXT}}) {
             try {
-                const std::string found = entry_of(damaged, name);
-                EXPECT_TRUE(found == text || found.empty()) << at;
+                EXPECT_EQ(entry_of(damaged, name), text) << at;
             } catch (const std::runtime_error&) {
             }
         }

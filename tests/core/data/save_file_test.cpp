@@ -121,6 +121,20 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldFileWhole) {
     expect_write_to_fail_cleanly<NearlyFullDisk>(std::errc::file_too_large);
 }
 
+TEST_F(SaveFile, AKillInTheMiddleOfWritingLeavesTheOldFileWhole) {
+    set_file_contents(path, "old scores");
+    const auto die_at_the_hundredth_byte = [this] {
+        const NearlyFullDisk disk;
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        return write_save_file(path, SaveData());
+    };
+    EXPECT_EXIT(die_at_the_hundredth_byte(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(file_contents(path), "old scores");
+
+    EXPECT_FALSE(write_save_file(path, SaveData()));
+    EXPECT_EQ(fs::file_size(path), 308u);
+}
+
 TEST_F(SaveFile, AnUnwritableFolderOrFileIsLeftAlone) {
     set_file_contents(path, "old scores");
     for (const auto& [folder_mode, file_mode] : {std::pair(0555, 0666), std::pair(0777, 0444)}) {
