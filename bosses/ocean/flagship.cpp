@@ -29,7 +29,7 @@ Hatch hatch_of(Flagship ship) {
 }
 
 bool is_clear_in(int state) {
-    if (state == CATCHING_FIRE) return true;
+    if (state == Flagship::CATCHING_FIRE) return true;
     return is_one_of(state, {CLOSING_IN, MISSILES, CANNONS}) && cur.z <= PLAYER_PLANE + 12;
 }
 
@@ -60,15 +60,15 @@ void draw_wreck(Look look) {
 }
 
 void draw(Flagship ship, Look look = {}) {
-    ship.state < WRECK_HOVERING ? draw_whole(look) : draw_wreck(look);
+    ship.state < Flagship::WRECK_HOVERING ? draw_whole(look) : draw_wreck(look);
 }
 
 void fight(Flagship ship) {
     const int state = ship.state;
     const Hatch hatch = hatch_of(ship);
-    if (state < CATCHING_FIRE) {
+    if (state < Flagship::CATCHING_FIRE) {
         fight_whole(ship);
-    } else if (state == CATCHING_FIRE) {
+    } else if (state == Flagship::CATCHING_FIRE) {
         catch_fire(ship);
     } else {
         fight_as_wreck(ship);

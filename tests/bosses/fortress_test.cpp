@@ -94,7 +94,7 @@ TEST_F(Fortress, TrailMissilesCurveInFromEitherSideUnlessStraightAndOnlyWhiteOne
     for (const auto& [look, path] :
          {std::pair{TRAIL_WHITE_SMOKING, TRAIL_CURVING}, {TRAIL_GREEN, TRAIL_STRAIGHT}}) {
         reset();
-        act_as({.y = -40, .z = PLAYER_PLANE}, [&] { launch_trail_missiles(look, path); });
+        act_as({.y = -40, .z = PLAYER_PLANE}, std::bind_front(launch_trail_missiles, look, path));
         update(18);
         const auto missiles = all_of(ACTOR_TRAIL_MISSILE);
         ASSERT_EQ(missiles.size(), 2);

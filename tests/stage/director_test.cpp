@@ -151,8 +151,9 @@ TEST_F(Stage, TheFlagshipArrivesWholeEvenAsLightningStrikes) {
     ASSERT_NE(std::ranges::find(actors, ACTOR_LIGHTNING_SEGMENT, &Actor::type), actors.end());
     const auto boss = std::ranges::find(actors, ACTOR_STAGE1_BOSS, &Actor::type);
     ASSERT_NE(boss, actors.end());
-    EXPECT_TRUE(Flagship{*boss}.has(ZONE_RIGHT_CANNON));
-    EXPECT_EQ(Flagship{*boss}.drones_out, 0);
+    const Flagship flagship{{*boss}};
+    EXPECT_TRUE(flagship.has(ZONE_RIGHT_CANNON));
+    EXPECT_EQ(flagship.drones_out, 0);
 }
 
 TEST_F(Stage, TheFortressLoadsItsMidBossSheetAfterTheSwing) {

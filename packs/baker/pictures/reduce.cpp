@@ -70,11 +70,12 @@ std::vector<Colour> split_into_palette(std::vector<Colour> colours) {
     std::vector<Cluster> clusters = {Cluster(colours)};
     while (clusters.size() < PALETTE_COLOURS) {
         Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::error);
-        const auto channel = std::ranges::max({&Colour::r, &Colour::g, &Colour::b}, {},
-                                              [&](auto member) { return worst.variance.*member; });
+        const auto channel = std::max({&Colour::r, &Colour::g, &Colour::b}, [&](auto one, auto other) {
+            return worst.variance.*one < worst.variance.*other;
+        });
         const std::span<Colour> all = worst.members;
-        const size_t upper =
-            std::ranges::partition(all, [&](Colour c) { return c.*channel < worst.mean.*channel; }).size();
+        const auto is_lower = [&](Colour c) { return c.*channel < worst.mean.*channel; };
+        const size_t upper = all.end() - std::partition(all.begin(), all.end(), is_lower);
         if (upper == 0 || upper == all.size()) {
             if (worst.error() == 0) break;
             worst.variance = {};  // one colour, and its error mere rounding
