@@ -18,7 +18,7 @@ if(CORVANTH_SANITIZE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
-option(CORVANTH_FUZZ "Build the fuzzers in place of the tests; needs clang" OFF)
+option(CORVANTH_FUZZ "Build the fuzzers too; needs clang" OFF)
 if(CORVANTH_FUZZ)
     # Tracing every comparison would slow the pixel loops to a crawl.
     add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)

@@ -19,14 +19,6 @@ void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.name; }
 
 class StagedFight : public RunningGame, public testing::WithParamInterface<Fight> {
 protected:
-    // The packs have no pictures for most of the orbit, nor for the tower.
-    void lend_missing_sheets() {
-        const std::vector<u8> sheet = built_resource("BITMAP/IDB_SPR-B03");
-        for (const char* name : {"A01", "A02", "A03", "C00", "C01", "C02", "C03", "C04", "C05", "C06"}) {
-            put_resource(std::string("BITMAP/IDB_SPR-") + name, sheet);
-        }
-    }
-
     void leave_only_the_boss_in_the_script() {
         std::vector<u8> script = {SCRIPT_BOSS_WARNING, SCRIPT_BOSS};
         script.resize(1000);

@@ -1,10 +1,10 @@
 // The real game, booted on the headless back end in a scratch folder with the built packs.
-#include "tests/support/running_game.h"
+#include "tests/support/headless_game.h"
 
 #include <zip.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 
 #include "core/actors/actors.h"
 #include "core/app/app.h"
@@ -30,9 +30,8 @@ void edit_pack(const fs::path& path, const std::function<bool(zip_t*)>& edit) {
         fs::copy_file(built, path);
     }
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    ASSERT_NE(archive, nullptr) << path;
-    EXPECT_TRUE(edit(archive)) << zip_strerror(archive);
-    ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+    if (!archive) throw std::runtime_error("cannot open " + path.string());
+    if (!edit(archive) || zip_close(archive) != 0) throw std::runtime_error(zip_strerror(archive));
 }
 
 // What a new process would start with, as far as start-up and the scene loads leave it alone.
@@ -60,51 +59,59 @@ void reset_globals() {
 
 }  // namespace
 
-RunningGame::RunningGame() { machine = {}; }
+HeadlessGame::HeadlessGame() { machine = {}; }
 
-RunningGame::~RunningGame() {
+HeadlessGame::~HeadlessGame() {
     quit();
     machine = {};
     reset_globals();
 }
 
-void RunningGame::put_resource(const std::string& entry, Bytes bytes, const char* pack) {
+void HeadlessGame::put_resource(const std::string& entry, Bytes bytes, const char* pack) {
     edit_pack(folder.path() / pack, [&](zip_t* archive) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE);
-        return index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
+        const zip_int32_t method = compresses ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+        return index >= 0 && zip_set_file_compression(archive, index, method, 0) == 0;
     });
 }
 
-void RunningGame::remove_resource(const std::string& entry, const char* pack) {
+void HeadlessGame::remove_resource(const std::string& entry, const char* pack) {
     edit_pack(folder.path() / pack, [&](zip_t* archive) {
         return zip_delete(archive, zip_name_locate(archive, entry.c_str(), 0)) == 0;
     });
 }
 
-void RunningGame::set_stage_order(const std::vector<u8>& stages) {
+void HeadlessGame::set_stage_order(const std::vector<u8>& stages) {
     std::vector<u8> config = built_resource("RCDATA/DATACONFIG");
-    ASSERT_LE(offsetof(DataConfig, stage_order_table) + stages.size(), config.size());
-    std::ranges::copy(stages, config.begin() + offsetof(DataConfig, stage_order_table));
+    std::size_t offset = offsetof(DataConfig, stage_order_table);
+    for (const u8 stage : stages) config.at(offset++) = stage;
     put_resource("RCDATA/DATACONFIG", config);
 }
 
-std::vector<u8> RunningGame::built_resource(const std::string& entry, const char* pack) {
+void HeadlessGame::lend_missing_sheets() {
+    const std::vector<u8> sheet = built_resource("BITMAP/IDB_SPR-B03");
+    for (const char* name : {"A01", "A02", "A03", "C00", "C01", "C02", "C03", "C04", "C05", "C06"}) {
+        put_resource(std::string("BITMAP/IDB_SPR-") + name, sheet);
+    }
+}
+
+std::vector<u8> HeadlessGame::built_resource(const std::string& entry, const char* pack) {
     platform::Pack built(fs::path(BUILT_GAME_DIR) / pack);
     const Bytes bytes = built.find(entry);
     return {bytes.begin(), bytes.end()};
 }
 
-bool RunningGame::boot() {
+bool HeadlessGame::boot() {
     quit();
     reset_globals();
-    if (settings) {
-        EXPECT_FALSE(write_save_file(settings_path(), *settings));
+    if (settings && write_save_file(settings_path(), *settings)) {
+        throw std::runtime_error("cannot write the settings");
     }
     return running_ = start_up(folder.path());
 }
 
-int RunningGame::quit() {
+int HeadlessGame::quit() {
     if (running_) {
         machine.events.push_back(platform::Event::CLOSE);
         tick();
@@ -112,7 +119,7 @@ int RunningGame::quit() {
     return exit_code();
 }
 
-void RunningGame::tick(int count) {
+void HeadlessGame::tick(int count) {
     for (; count > 0 && running_; --count) {
         if (handle_events()) run_tick();
         running_ = !shut_down_requested;
@@ -120,7 +127,7 @@ void RunningGame::tick(int count) {
     }
 }
 
-int RunningGame::tick_until(const std::function<bool()>& done, int limit) {
+int HeadlessGame::tick_until(const std::function<bool()>& done, int limit) {
     for (int count = 0; count <= limit; ++count) {
         if (done()) return count;
         if (!running_) break;
@@ -129,34 +136,36 @@ int RunningGame::tick_until(const std::function<bool()>& done, int limit) {
     return -1;
 }
 
-int RunningGame::tick_until_scene(Scene wanted, int limit) {
+int HeadlessGame::tick_until_scene(Scene wanted, int limit) {
     return tick_until([=] { return scene == wanted; }, limit);
 }
 
-void RunningGame::jump_to(Scene wanted) {
+void HeadlessGame::jump_to(Scene wanted) {
     scene = wanted;
     scene_tick = tick_phase = 0;
     tick();
 }
 
-void RunningGame::start_stage(int order_index) {
+void HeadlessGame::start_stage(int order_index) {
     stage_order_index = order_index;
     equip_ship();
     seed_random(platform::tick_count());
     jump_to(SCENE_STAGE);
 }
 
-void RunningGame::tap(platform::Key key) {
+void HeadlessGame::tap(platform::Key key) {
     press(key);
     tick(2);
     release(key);
     tick(2);
 }
 
-fs::path RunningGame::settings_path() const { return save_file_path(folder.path()); }
+fs::path HeadlessGame::settings_path() const { return save_file_path(folder.path()); }
 
-SaveData RunningGame::saved_settings() const {
+SaveData HeadlessGame::saved_settings() const {
     SaveData record;
-    EXPECT_EQ(read_save_file(settings_path(), record).status, SaveFileStatus::READ);
+    if (read_save_file(settings_path(), record).status != SaveFileStatus::READ) {
+        throw std::runtime_error("cannot read the settings");
+    }
     return record;
 }
