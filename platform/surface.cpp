@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/stepper.h"
+
 namespace platform {
 namespace {
 
-// The source coordinate under the middle of target pixel `step`, when `from` pixels are spread over `to`.
-int sample_at(int step, int from, int to) {
-    return static_cast<int>((2 * s64{step} + 1) * from / (2 * s64{to}));
+// The source coordinates under the middles of the target's pixels, from number `skipped` on, when `from`
+// pixels that start at `first` are spread over `to`.
+Stepper samples(int first, s64 from, s64 to, s64 skipped) {
+    return {first * 2 * to + (2 * skipped + 1) * from, 2 * from, 2 * to};
 }
 
 void copy_row(u16* to, const u16* from, int count, Keying keying) {
@@ -39,31 +42,36 @@ void stretch(Surface& target, Rect to, const Surface& source, Rect from, Keying 
     const Rect area = intersection(to, target.bounds());
     if (area.empty()) return;
 
-    std::vector<int> columns;
-    columns.reserve(area.width());
+    // Kept from call to call, because every glyph and shot is stretched in a 640x480 picture.
+    thread_local std::vector<int> columns;
+    thread_local std::vector<u16> line;
+    columns.clear();
     int left = area.left;
+    Stepper across = samples(from.left, from.width(), to.width(), area.left - to.left);
     for (int x = area.left; x < area.right; ++x) {
-        const int column = from.left + sample_at(x - to.left, from.width(), to.width());
+        const s64 column = across.next();
         if (column < 0) {
             ++left;
         } else if (column < source.width()) {
-            columns.push_back(column);
+            columns.push_back(static_cast<int>(column));
         }
     }
     const int count = static_cast<int>(columns.size());
     const bool doubles_whole_rows = count == to.width() && count == 2 * from.width();
+    if (line.size() < columns.size()) line.resize(count);
 
-    std::vector<u16> line(count);
-    int line_row = -1;
+    s64 line_row = -1;
+    Stepper down = samples(from.top, from.height(), to.height(), area.top - to.top);
     for (int y = area.top; y < area.bottom && count > 0; ++y) {
-        const int row = from.top + sample_at(y - to.top, from.height(), to.height());
+        const s64 row = down.next();
         if (row < 0 || row >= source.height()) continue;
         if (row != line_row) {
-            const u16* pixels = source.row(row);
+            const u16* pixels = source.row(static_cast<int>(row));
             if (doubles_whole_rows) {
                 double_row(line.data(), pixels + from.left, count / 2);
             } else {
-                for (int x = 0; x < count; ++x) line[x] = pixels[columns[x]];
+                std::ranges::transform(columns, line.begin(),
+                                       [pixels](int column) { return pixels[column]; });
             }
             line_row = row;
         }

@@ -14,13 +14,13 @@ void aim_light(Direction& light, s32 degrees) {
 }
 
 void set_camera_turn(s32 hundredths, s32& sine, s32& cosine) {
-    const double radians = hundredths * std::numbers::pi / 18000;
-    sine = truncated(std::sin(radians) * 4096);
-    cosine = truncated(std::cos(radians) * 4096);
+    const Turn turn = Turn::by_radians(hundredths * std::numbers::pi / 18000);
+    sine = turn.sine;
+    cosine = turn.cosine;
 }
 
 s32 magnified(s32 length, s64 distance) {
-    return truncated(length * MAGNIFICATION * focal_length / static_cast<double>(distance));
+    return truncated(length * PLANE_ZOOM * focal_length / static_cast<double>(distance));
 }
 
 void set_draw_state(WidePoint from_centre, s32 scale) {
@@ -66,7 +66,7 @@ void project_current_actor() { project_view_point(cur.position()); }
 
 void project_view_point(Vec3 point) {
     const s32 distance = point.z == 0 ? 1 : point.z;
-    const s32 scale = focal_length * 126 / distance;
+    const s32 scale = focal_length * PLANE_ZOOM_PERCENT / distance;
     set_draw_state(
         {magnified(point.x, distance), magnified(point.y, distance), s64{point.z} - focal_length + 1}, scale);
     draw_fog = static_cast<u16>(std::clamp(100 - scale, 0, 100));

@@ -3,20 +3,25 @@
 
 #include "core/data/maths.h"
 #include "core/data/play_field.h"
+#include "render/direction.h"
 #include "render/draw_state.h"
+
+// Every projection magnifies by this, so that a size of 100 comes out at 100 percent in the player's plane.
+constexpr s32 PLANE_ZOOM_PERCENT = 126;
+constexpr double PLANE_ZOOM = PLANE_ZOOM_PERCENT / 100.0;
+
+// Sines and cosines are fixed-point numbers.
+constexpr int SINE_BITS = 12;
+constexpr s32 SINE_ONE = 1 << SINE_BITS;
 
 inline s32 far_limit = 40000;
 inline s32 camera_x = 0, camera_y = 0, camera_z = 0;
 inline s32 camera_yaw = 0, camera_pitch = 0, camera_roll = 0;  // hundredths of a degree
 
-// Of those angles, times 4096; update_view_and_lights() sets them.
-inline s32 camera_yaw_sin = 0, camera_yaw_cos = 4096;
-inline s32 camera_pitch_sin = 0, camera_pitch_cos = 4096;
-inline s32 camera_roll_sin = 0, camera_roll_cos = 4096;
-
-struct Direction {
-    double x = 0, y = 0, z = 0;
-};
+// Of those angles, times SINE_ONE; update_view_and_lights() sets them.
+inline s32 camera_yaw_sin = 0, camera_yaw_cos = SINE_ONE;
+inline s32 camera_pitch_sin = 0, camera_pitch_cos = SINE_ONE;
+inline s32 camera_roll_sin = 0, camera_roll_cos = SINE_ONE;
 
 inline s32 light_angle = 0;  // degrees
 inline Direction light_dir;
@@ -26,7 +31,8 @@ inline Direction light2_dir;
 inline Direction model_light_dir;  // lights the models that are drawn at an actor
 inline double light_intensity = 0;
 inline double ambient_light = 0;
-inline s32 depth_cue = 0;  // 100: off
+constexpr s32 DEPTH_CUE_OFF = 100;
+inline s32 depth_cue = 0;  // the lower, the sooner distance dims the light
 inline Direction fixed_normal;
 
 // The origin of the next 3D object.

@@ -15,7 +15,6 @@ namespace {
 using platform::Surface;
 
 constexpr platform::DisplayMode SMALL_MODE = {SCREEN_WIDTH, SCREEN_HEIGHT};
-constexpr int WORK_WIDTH_3D = 640, WORK_HEIGHT_3D = 512;
 
 std::optional<Surface> back_buffer;  // of the mode's size; what is presented
 std::optional<Surface> offscreen_render_surface;
@@ -23,7 +22,6 @@ std::optional<Surface> offscreen_render_surface;
 void for_each_surface(auto action) {
     action(back_buffer);
     action(offscreen_render_surface);
-    action(work_surface);
     for (std::optional<Surface>& sheet : sheet_surfaces) action(sheet);
 }
 
@@ -54,11 +52,6 @@ void create_surfaces(platform::DisplayMode mode) {
     }
     for (std::optional<Surface>& sheet : sheet_surfaces)
         sheet.emplace(SCREEN_WIDTH, SCREEN_HEIGHT, pixel_format);
-    if (uses_3d_renderer()) {
-        work_surface.emplace(WORK_WIDTH_3D, WORK_HEIGHT_3D, pixel_format);
-    } else {
-        work_surface.emplace(SCREEN_WIDTH, SCREEN_HEIGHT, pixel_format);
-    }
 }
 
 // Where the offscreen picture goes on the back buffer.

@@ -16,7 +16,6 @@ constexpr int SHEET_COUNT = 10;
 
 // What frames are drawn on; null while the display is down.
 inline platform::Surface* render_surface = nullptr;
-inline std::optional<platform::Surface> work_surface;
 inline std::array<std::optional<platform::Surface>, SHEET_COUNT> sheet_surfaces;
 inline platform::PixelFormat pixel_format = platform::PixelFormat::RGB565;
 inline s32 screen_scale = 1;
@@ -25,6 +24,8 @@ inline bool gouraud_failed = false;
 inline bool display_setup_failed = false;  // the shut-down has a message to show
 
 inline bool sheets_exist() { return sheet_surfaces[5].has_value(); }
+// Without the sheets, requests are made for a picture of 640x480.
+inline int request_scale() { return sheets_exist() ? 1 : 2; }
 // Whether requests will reach the 3D device.
 inline bool draws_in_3d() { return uses_3d_renderer() && sheets_exist(); }
 

@@ -11,15 +11,11 @@
 namespace {
 
 void draw_entry(const DrawEntry& entry, const DrawEntry* next) {
-    if (entry.kind == DRAW_POLYGON_BATCH) {
-        if (draws_in_3d()) draw_polygon_batch(entry);
-        return;
-    }
-    const bool try_device = draws_in_3d() && !(entry.flags & DRAW_FLAG_SOFTWARE);
+    if (entry.kind == DRAW_POLYGON_BATCH) return draw_polygon_batch(entry);
     for (int slot = find_sprite_slot(entry.sprite_id); slot < SPRITE_SLOT_COUNT; ++slot) {
         const SpriteSlot& sprite = sprite_table[slot];
         if (!sprite.used || sprite.id != entry.sprite_id) continue;
-        if (!try_device || !draw_on_device(entry, slot, next)) draw_in_software(entry, sprite);
+        if (!draw_on_device(entry, slot, next)) draw_in_software(entry, sprite);
         if (!(entry.flags & DRAW_FLAG_ALL_SLOTS)) return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/actors/actors.h"
 #include "render/display.h"
+#include "render/lighting.h"
 #include "render/queue.h"
 #include "render/transform.h"
 
@@ -16,21 +17,13 @@ using Points = std::array<WidePoint, N>;
 constexpr s32 EFFECT_FAR_LIMIT = 9000;
 constexpr int NEUTRAL_GREY = 128;
 
-Direction operator-(Direction v) { return {-v.x, -v.y, -v.z}; }
-double dot(Direction a, Direction b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 Direction direction_of(WidePoint v) {
     return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)};
 }
 
-Direction cross(WidePoint first, WidePoint second) {
-    const Direction a = direction_of(first), b = direction_of(second);
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 template <size_t N>
 Direction normal_of(const Points<N>& points, u32 flags) {
-    const Direction normal = cross(points[1] - points[0], points[2] - points[1]);
+    const Direction normal = cross(direction_of(points[1] - points[0]), direction_of(points[2] - points[1]));
     return flags & POLY_REVERSED ? -normal : normal;
 }
 
@@ -71,7 +64,8 @@ bool within_depth(Points<N>& view, u32 flags) {
 
 // Kept to what a biased word can hold, so that a corner far outside does not come round the other side.
 s32 screen_coordinate(s64 offset, s64 distance, int centre) {
-    return static_cast<s32>(std::clamp<s64>(in_perspective(offset, distance) + centre, -32000, 32000));
+    constexpr s64 REACH = 32000;
+    return static_cast<s32>(std::clamp(in_perspective(offset, distance) + centre, -REACH, REACH));
 }
 
 using Corners = std::array<Vec2, 4>;
@@ -107,22 +101,6 @@ std::array<s32, 4> distances_of(const Points<N>& view) {
     return distances;
 }
 
-double light_level(Direction normal, u32 flags) {
-    if (flags & POLY_FULL_BRIGHT) return 1;
-    double level = std::max(0.0, dot(normal, light_dir));
-    if (light2_on) level += std::max(0.0, dot(normal, light2_dir));
-    level *= light_intensity;
-    if (depth_cue != 100 && !(flags & POLY_NO_DEPTH_CUE)) {
-        level *= depth_cue * MAGNIFICATION * focal_length / (draw_depth - 1);
-    }
-    return std::min(level + ambient_light, 1.0);
-}
-
-Rgb lit(u16 colour, double level) {
-    return {truncated(((colour >> 11) * 8 + 7) * level), truncated(((colour >> 5 & 63) * 4 + 3) * level),
-            truncated(((colour & 31) * 8 + 7) * level)};
-}
-
 // A polygon that can be seen; its depth is in draw_depth.
 struct Visible {
     Corners corners;
@@ -133,7 +111,7 @@ struct Visible {
 template <size_t N>
 Visible lit_polygon(const Points<N>& view, const Corners& corners, Direction normal, u32 flags) {
     damage_tint = SPRITE_UNTEXTURED;  // behaviours that draw a model go on to read this
-    return {corners, distances_of(view), light_level(normal, flags)};
+    return {corners, distances_of(view), light_level(normal, draw_depth, flags)};
 }
 
 template <size_t N>
@@ -235,15 +213,13 @@ void submit_actor_triangle_pts(const Triangle& triangle) {
     const std::optional<Corners> corners = on_screen(view);
     if (!corners) return;
 
-    Direction normal = unit_vector(cross(view[2] - view[0], view[1] - view[2]));
+    Direction normal = unit_vector(cross(direction_of(view[2] - view[0]), direction_of(view[1] - view[2])));
     if (normal.z < 0) {
         if (!(triangle.flags & POLY_TWO_SIDED)) return;
         if (triangle.flags & POLY_FLIP_LIT) normal = -normal;
     }
     const bool glows = triangle.flags & POLY_GLOW;
-    const double level = std::max(0.0, dot({normal.x, normal.y, -normal.z}, light_dir) * light_intensity);
-    queue_triangle({*corners, distances_of(view), std::min(glows ? level + 0.15 : level, 1.0)},
-                   triangle.colour, glows);
+    queue_triangle({*corners, distances_of(view), effect_light_level(normal, glows)}, triangle.colour, glows);
 }
 
 void queue_line_3d(const Line3d& line) {
@@ -256,7 +232,7 @@ void queue_line_3d(const Line3d& line) {
     const Vec2 start = project(from);
     draw_x = start.x, draw_y = start.y;
     draw_depth = narrowed((from.z + to.z) / 2 - focal_length + 1);
-    // It is walked from its far end back to its start.
+    // It is walked from its end back to its start, which decides the pixels that it takes.
     draw_line({.flags = line.flags,
                .from = project(to),
                .to = start,

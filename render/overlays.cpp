@@ -9,6 +9,7 @@ namespace {
 
 constexpr s32 DEPTH_OF_FADE = -10000000;
 constexpr int FULL_GREY = 255;
+constexpr int FLASH_ALPHA = 50;  // of 255
 constexpr int CLOUD_ROWS = 31;
 constexpr int CLOUD_CELL_HEIGHT = 8;
 
@@ -64,7 +65,7 @@ void queue_cloud(const Overlay& overlay) {
 }  // namespace
 
 void fade_black(int percent) {
-    const int size = sheets_exist() ? 1 : 2;
+    const int size = request_scale();
     draw_sprite({.flags = cur.has(ACTOR_FLAG_EVERY_TICK) ? DRAW_FLAG_EVERY_TICK : 0,
                  .sprite = SPRITE_SCREEN,
                  .kind = DRAW_FILL_TRANSLUCENT,
@@ -83,8 +84,8 @@ void fade_white(int percent) {
 
 void draw_overlay(const Overlay& overlay) {
     switch (overlay.type) {
-        case OVERLAY_FLASH: return queue_flash(overlay.depth, 50);
-        case OVERLAY_FAINT_FLASH: return queue_flash(overlay.depth, 25);
+        case OVERLAY_FLASH: return queue_flash(overlay.depth, FLASH_ALPHA);
+        case OVERLAY_FAINT_FLASH: return queue_flash(overlay.depth, FLASH_ALPHA / 2);
         case OVERLAY_CLOUD: return queue_cloud(overlay);
     }
 }

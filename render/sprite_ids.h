@@ -15,6 +15,14 @@ constexpr SpriteId SPRITE_BAR = 512;
 constexpr SpriteId SPRITE_COVER = 513;
 constexpr SpriteId SPRITE_THIN_BAR = 514;
 
+// The font, from the space on.
+constexpr SpriteId SPRITE_GLYPH = 256;          // 96
+constexpr SpriteId SPRITE_GLYPH_SHADOW = 1256;  // 96
+
+// The small pictures below are cells of these two grids.
+constexpr SpriteId SPRITE_SQUARE_CELLS = 8;  // 16
+constexpr SpriteId SPRITE_FLAT_CELLS = 24;   // 32
+
 // Shots. Bolts and links point left; missiles and the links named UPRIGHT point up.
 constexpr SpriteId SPRITE_BOLT = 9;
 constexpr SpriteId SPRITE_LIGHTNING = 10;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/surface.h"
 #include "render/sprite_ids.h"
 
 // In place of a sheet, for the sprites that show no picture.
@@ -30,6 +31,12 @@ struct SpriteSlot {
     u16 texture_size;  // 0: no texture
     s32 extra;
 };
+
+// On its sheet. An odd width or height loses its last column or row.
+inline platform::Rect source_area(const SpriteSlot& sprite) {
+    return {sprite.centre_x - sprite.width / 2, sprite.centre_y - sprite.height / 2,
+            sprite.centre_x + sprite.width / 2, sprite.centre_y + sprite.height / 2};
+}
 
 constexpr int SPRITE_SLOT_COUNT = 640;
 using SpriteTable = std::array<SpriteSlot, SPRITE_SLOT_COUNT>;

@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr int GLYPH_OF_CODE_0 = 224;
-constexpr int SHADOW_OFFSET = 1000;  // from a glyph's id to its shadow's
 constexpr int PITCH = 9;
+constexpr int SHADOW_TRANSPARENCY = 50;  // under solid text
 
 enum class Shadow { NONE, CAST };
 
-// Without the sheets the picture is 640x480.
 void put_glyph(int code) {
-    const int size = sheets_exist() ? 1 : 2;
+    const int size = request_scale();
     draw_sprite({.flags = text_flags,
-                 .sprite = GLYPH_OF_CODE_0 + code,
+                 .sprite = SPRITE_GLYPH + code - ' ',
                  .kind = text_kind,
                  .at = {draw_x * size, draw_y * size},
                  .depth = static_cast<s32>(s64{draw_depth} * size),
@@ -29,7 +27,7 @@ void put_glyph(int code) {
 void put_shadow(int code, int transparency) {
     if (!sheets_exist()) return;
     draw_sprite({.flags = text_flags,
-                 .sprite = GLYPH_OF_CODE_0 + SHADOW_OFFSET + code,
+                 .sprite = SPRITE_GLYPH_SHADOW + code - ' ',
                  .kind = DRAW_TRANSLUCENT,
                  .at = {draw_x + 1, draw_y},
                  .depth = draw_depth + 1,
@@ -44,7 +42,7 @@ void put_text(std::string_view text, int pitch, Shadow shadow = Shadow::NONE) {
     for (const char character : text) {
         const Code code = static_cast<Code>(character);
         put_glyph(code);
-        if (shadow == Shadow::CAST) put_shadow(code, text_transparency / 2 + 50);
+        if (shadow == Shadow::CAST) put_shadow(code, SHADOW_TRANSPARENCY + text_transparency / 2);
         draw_x += truncated(pitch * text_size());
     }
 }
@@ -69,7 +67,7 @@ void put_number(u32 value, int digits, Shadow shadow) {
     for (u32 place = limit / 10; place > 0; place /= 10) {
         const int code = '0' + static_cast<int>(value / place % 10);
         put_glyph(code);
-        if (shadow == Shadow::CAST) put_shadow(code, 50);
+        if (shadow == Shadow::CAST) put_shadow(code, SHADOW_TRANSPARENCY);
         draw_x += PITCH;
     }
 }

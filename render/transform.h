@@ -6,8 +6,6 @@
 
 #include "render/camera.h"
 
-constexpr double MAGNIFICATION = 1.26;
-
 // Wide enough that no step overflows, whatever 32-bit values go in.
 struct WidePoint {
     s64 x = 0, y = 0, z = 0;
@@ -22,18 +20,19 @@ constexpr s32 narrowed(s64 value) {
         std::clamp<s64>(value, std::numeric_limits<s32>::min(), std::numeric_limits<s32>::max()));
 }
 
-// An angle as its sine and cosine, times 4096.
+// An angle as its sine and cosine, times SINE_ONE.
 struct Turn {
-    s32 sine = 0, cosine = 4096;
+    s32 sine = 0, cosine = SINE_ONE;
 
-    static Turn by_degrees(double degrees) {
-        return {truncated(sin_degrees(degrees) * 4096), truncated(cos_degrees(degrees) * 4096)};
+    static Turn by_radians(double radians) {
+        return {truncated(std::sin(radians) * SINE_ONE), truncated(std::cos(radians) * SINE_ONE)};
     }
+    static Turn by_degrees(double degrees) { return by_radians(degrees * std::numbers::pi / 180); }
 
     // Turns the first axis toward the second.
     void apply(s64& first, s64& second) const {
-        const s64 turned = (first * cosine - second * sine) >> 12;
-        second = (first * sine + second * cosine) >> 12;
+        const s64 turned = (first * cosine - second * sine) >> SINE_BITS;
+        second = (first * sine + second * cosine) >> SINE_BITS;
         first = turned;
     }
 };
@@ -62,10 +61,5 @@ inline WidePoint seen_by_camera(WidePoint world) {
 
 // How many pixels from the screen's centre an offset appears, at a distance from the eye other than 0.
 inline s64 in_perspective(s64 offset, s64 distance) {
-    return static_cast<s64>(static_cast<double>(offset) * MAGNIFICATION) * focal_length / distance;
-}
-
-inline Direction unit_vector(Direction v) {
-    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0 ? Direction{v.x / length, v.y / length, v.z / length} : Direction{};
+    return static_cast<s64>(static_cast<double>(offset) * PLANE_ZOOM) * focal_length / distance;
 }

@@ -4,9 +4,6 @@
 #include "core/actors/actors.h"
 #include "render/camera.h"
 
-// What makes a size of 100 come out at 100 percent in the player's plane.
-constexpr double PLANE_ZOOM = 1.26;
-
 inline int over_depth(int value) { return cur.z == 0 ? 0 : value / cur.z; }
 inline int depth_scale(int size) { return over_depth(size * focal_length); }
 

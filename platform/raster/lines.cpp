@@ -4,7 +4,7 @@
 
 #include "platform/raster/blenders.h"
 #include "platform/raster/shapes.h"
-#include "platform/raster/stepper.h"
+#include "platform/stepper.h"
 
 namespace platform::raster {
 

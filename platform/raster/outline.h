@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/raster/shapes.h"
-#include "platform/raster/stepper.h"
+#include "platform/stepper.h"
 
 namespace platform::raster {
 

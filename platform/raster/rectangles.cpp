@@ -1,7 +1,7 @@
 // Upright rectangles, which are most of what the game draws: sprites, fades and haze.
 #include "platform/raster/blenders.h"
 #include "platform/raster/shapes.h"
-#include "platform/raster/stepper.h"
+#include "platform/stepper.h"
 
 namespace platform::raster {
 namespace {

@@ -17,6 +17,6 @@ constexpr platform::Colour device_colour(int red, int green, int blue) {
 constexpr platform::Colour device_grey(int level) { return device_colour(level, level, level); }
 
 inline platform::Colour device_palette_colour(u16 index) {
-    const PaletteEntry& entry = palette_entries[index % palette_entries.size()];
+    const PaletteEntry& entry = palette_entry(index);
     return {entry.red, entry.green, entry.blue};
 }

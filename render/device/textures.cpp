@@ -39,8 +39,7 @@ void make_sprite_texture(int slot) {
     SpriteSlot& sprite = sprite_table[slot];
     const int size = texture_size_for(sprite);
     sprite.texture_size = static_cast<u16>(size);
-    const platform::Rect from = {sprite.centre_x - sprite.width / 2, sprite.centre_y - sprite.height / 2,
-                                 sprite.centre_x + sprite.width / 2, sprite.centre_y + sprite.height / 2};
+    const platform::Rect from = source_area(sprite);
     textures[slot] = texture_is_centred(slot) ? platform::Texture::centred(size, surface_of(sprite), from)
                                               : platform::Texture::stretched(size, surface_of(sprite), from);
 }

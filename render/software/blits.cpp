@@ -4,10 +4,9 @@
 #include "render/software/forms.h"
 #include "render/software/painter.h"
 #include "render/software/placement.h"
+#include "render/software/source.h"
 
 namespace {
-
-bool is_on_a_sheet(const SpriteSlot& sprite) { return sprite.sheet >= 0 && sprite.sheet < SHEET_COUNT; }
 
 void fill(platform::Rect area, Channels colour) { render_surface->fill(area, picture_layout().join(colour)); }
 
@@ -17,17 +16,6 @@ void plot_game_pixel(Vec2 at, Channels colour) {
 }
 
 }  // namespace
-
-platform::Surface* source_surface(const SpriteSlot& sprite) {
-    if (!is_on_a_sheet(sprite)) return nullptr;
-    std::optional<platform::Surface>& surface = sheet_surfaces[sprite.sheet];
-    return surface && make_ready(*surface) ? &*surface : nullptr;
-}
-
-const u16* source_copy(const SpriteSlot& sprite) {
-    return is_on_a_sheet(sprite) && !sheet_memory[sprite.sheet].empty() ? sheet_memory[sprite.sheet].data()
-                                                                        : nullptr;
-}
 
 void blit_to(platform::Rect area, const SpriteSlot& sprite, platform::Keying keying) {
     if (const platform::Surface* sheet = source_surface(sprite)) {

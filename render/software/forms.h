@@ -18,3 +18,6 @@ void plot_line(const DrawEntry& entry);
 void plot_particles(const DrawEntry& entry);
 void filter_screen(const DrawEntry& entry);
 void blur_trails();
+
+// The plain copy that some of those fall back on. `area` is in pixels of the render surface.
+void blit_to(platform::Rect area, const SpriteSlot& sprite, platform::Keying keying);

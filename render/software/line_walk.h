@@ -5,29 +5,7 @@
 #include <cstdlib>
 
 #include "core/data/maths.h"
-
-// Counts through (start + n * numerator) / denominator for n = 0, 1, ... without dividing again.
-class Quotients {
-public:
-    Quotients(s64 start, int numerator, int denominator)
-        : value_(static_cast<int>(start / denominator)),
-          remainder_(static_cast<int>(start % denominator)),
-          whole_(numerator / denominator),
-          part_(numerator % denominator),
-          denominator_(denominator) {}
-
-    int value() const { return value_; }
-
-    void advance() {
-        remainder_ += part_;
-        const int carry = remainder_ >= denominator_;
-        remainder_ -= denominator_ & -carry;
-        value_ += whole_ + carry;
-    }
-
-private:
-    int value_, remainder_, whole_, part_, denominator_;
-};
+#include "platform/stepper.h"
 
 // Every step moves one pixel along the longer axis. After n of them the shorter axis has moved
 // n * shorter / longer, rounded down. Both ends are part of the walk.
@@ -53,12 +31,11 @@ public:
 
         const bool flat = extent_.x > extent_.y;
         // How far it has moved across on entering a row.
-        Quotients across(s64{first} * extent_.x + (flat ? extent_.y - 1 : 0), extent_.x, extent_.y);
+        platform::Stepper across(s64{first} * extent_.x + (flat ? extent_.y - 1 : 0), extent_.x, extent_.y);
         for (int down = first; down <= last; ++down) {
-            const int y = from_.y + down * unit_.y, entered = across.value();
-            across.advance();
+            const int y = from_.y + down * unit_.y, entered = static_cast<int>(across.next());
             if (flat) {
-                const int left_at = std::min(across.value() - 1, extent_.x);
+                const int left_at = std::min(static_cast<int>(across.peek()) - 1, extent_.x);
                 visit(y, x_after(entered), entered, x_after(left_at), left_at);
             } else {
                 visit(y, x_after(entered), down, x_after(entered), down);

@@ -1,4 +1,4 @@
-// Where a sprite-like entry lands on the render surface, and what its sprite is read from.
+// Where a sprite-like entry lands on the render surface.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +28,7 @@ inline platform::Rect picture_bounds(int times) {
 struct Placement {
     Vec2 centre;
     Vec2 scale;  // percent
-    int times;   // how often both were magnified
+    int times;   // the magnification that both have had
 
     explicit Placement(const DrawEntry& entry, int magnification = 1)
         : centre{within_reach(entry.x) * magnification, within_reach(entry.y) * magnification},
@@ -70,14 +70,3 @@ struct Placement {
         return std::abs(offset) < (1 << 24) ? offset * 100 / percent : s64{offset} * 100 / percent;
     }
 };
-
-inline platform::Rect source_area(const SpriteSlot& sprite) {
-    return {sprite.centre_x - sprite.width / 2, sprite.centre_y - sprite.height / 2,
-            sprite.centre_x + sprite.width / 2, sprite.centre_y + sprite.height / 2};
-}
-
-// Both are null for a sprite without a picture.
-platform::Surface* source_surface(const SpriteSlot& sprite);
-const u16* source_copy(const SpriteSlot& sprite);
-
-void blit_to(platform::Rect area, const SpriteSlot& sprite, platform::Keying keying);

@@ -2,6 +2,7 @@
 #include "render/software/blends.h"
 #include "render/software/forms.h"
 #include "render/software/placement.h"
+#include "render/software/source.h"
 #include "render/transform.h"
 
 namespace {
@@ -13,7 +14,7 @@ struct TurnedSprite {
     platform::Rect box;  // inside the picture
     Placement place;     // its scale is the one to sample with
     int angle;
-    int fraction_bits = 12;  // one more draws the sprite twice as large
+    int fraction_bits = SINE_BITS;  // one more draws the sprite twice as large
 };
 
 platform::Rect box_around(const Placement& place, const SpriteSlot& sprite) {

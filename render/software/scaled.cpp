@@ -3,6 +3,7 @@
 #include "render/software/blends.h"
 #include "render/software/forms.h"
 #include "render/software/row_sampler.h"
+#include "render/software/source.h"
 
 namespace {
 

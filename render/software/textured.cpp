@@ -6,6 +6,7 @@
 #include "render/software/blends.h"
 #include "render/software/forms.h"
 #include "render/software/placement.h"
+#include "render/software/source.h"
 #include "render/software/span_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/types.h"
 
-namespace platform::raster {
+namespace platform {
 
 // For a positive divisor.
 constexpr s64 floor_div(s64 value, s64 divisor) { return value / divisor - (value % divisor < 0); }
@@ -18,6 +18,9 @@ public:
           whole_step_(floor_div(step, divisor)),
           remainder_step_(step - whole_step_ * divisor),
           divisor_(divisor) {}
+
+    // What next() will give.
+    s64 peek() const { return value_; }
 
     s64 next() {
         const s64 result = value_;
@@ -34,4 +37,4 @@ private:
     s64 divisor_;
 };
 
-}  // namespace platform::raster
+}  // namespace platform
