@@ -5,6 +5,7 @@
 #include "platform/headless/machine.h"
 #include "render/device/device.h"
 #include "render/draw_list.h"
+#include "render/draw_state.h"
 #include "render/sheets.h"
 #include "render/sprites.h"
 
@@ -17,6 +18,8 @@ inline void open_canvas(RendererKind renderer = RENDERER_SYSTEM,
     init_display();
     reset_sprite_table();
     clear_draw_lists();
+    draw_x = draw_y = draw_depth = 0;
+    draw_scale_x = draw_scale_y = 100;
 }
 
 // Every pixel becomes pixel_at(x, y).
