@@ -20,9 +20,9 @@ const CommandNames ORBIT = {
 };
 
 const CommandNames OCEAN = {
-    {"dart", 1},           {"charger", 6},          {"missile_charger", 25}, {"diver_pair", 26},
-    {"drop_attacker", 27}, {"drop_attacker_0", 28}, {"drop_attacker_1", 29}, {"drop_attacker_2", 30},
-    {"burst_gunship", 31},
+    {"dart", 1},         {"charger", 6},        {"missile_charger", 25},
+    {"diver_pair", 26},  {"drop_attacker", 27}, {"drop_homing", 28},
+    {"drop_guided", 29}, {"drop_spread", 30},   {"burst_gunship", 31},
 };
 
 const CommandNames TOWER = {
@@ -34,8 +34,8 @@ const CommandNames FORTRESS = {
     {"diver_pair", 25},
     {"spiral_right", 26},
     {"spiral_left", 27},
-    {"spiral_right_b", 28},
-    {"spiral_left_b", 29},
+    {"wide_spiral_right", 28},
+    {"wide_spiral_left", 29},
     {"burst_gunship", 31},
     {"kamikaze", 32},
     {"strafing_gunship", 33},
