@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/input/input.h"
+#include "tools/playtest/bot/bot.h"
 
 namespace {
 
@@ -45,5 +46,6 @@ std::unique_ptr<Pilot> make_pilot(const std::string& name, u32 seed) {
     if (name == "none") return nullptr;
     if (name == "idle") return std::make_unique<IdlePilot>();
     if (name == "random") return std::make_unique<RandomPilot>(seed);
+    if (name == "bot") return std::make_unique<Bot>();
     throw std::invalid_argument("there is no pilot '" + name + "'");
 }
