@@ -2,12 +2,9 @@
 #include "bosses/damage_smoke.h"
 
 #include "bosses/boss.h"
-#include "stage/effects/effects.h"
 #include "stage/motion.h"
 
-namespace {
-
-void spawn_puff(EffectKind kind, Vec3 at, int speed, int extra_life) {
+void spawn_wound_puff(EffectKind kind, Vec3 at, int speed, int extra_life) {
     spawn_smoke({.kind = kind,
                  .at = at,
                  .heading = HEADING_DOWN,
@@ -16,11 +13,13 @@ void spawn_puff(EffectKind kind, Vec3 at, int speed, int extra_life) {
                  .extra_life = extra_life});
 }
 
-}  // namespace
+void spawn_wound_smoke(Vec3 wound, int reach) {
+    spawn_wound_puff(EFFECT_SMOKE, jittered(wound, reach), 11, 4);
+}
 
-void spawn_wound_smoke(Vec3 wound, int reach) { spawn_puff(EFFECT_SMOKE, jittered(wound, reach), 11, 4); }
-
-void spawn_wound_glow(Vec3 wound, int reach) { spawn_puff(EFFECT_GLOW_PUFF, jittered(wound, reach), 8, 0); }
+void spawn_wound_glow(Vec3 wound, int reach) {
+    spawn_wound_puff(EFFECT_GLOW_PUFF, jittered(wound, reach), 8, 0);
+}
 
 void forget_wound_smoke() {
     Effect puff{spawn};

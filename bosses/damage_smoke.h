@@ -3,9 +3,11 @@
 
 #include <initializer_list>
 
-#include "core/data/maths.h"
+#include "stage/effects/effects.h"
 
-// Two draws each: a puff within `reach` of the wound, blown down the screen.
+// Dark smoke or a glow, blown down the screen.
+void spawn_wound_puff(EffectKind kind, Vec3 at, int speed, int extra_life);
+// Two draws each: the usual puff, within `reach` of the wound.
 void spawn_wound_smoke(Vec3 wound, int reach = 3);
 void spawn_wound_glow(Vec3 wound, int reach = 2);
 // Takes the puffs' registers out of the template again, so that the shots that follow do not inherit them.

@@ -21,8 +21,8 @@ void throw_burning_debris(int pieces) {
     }
 }
 
-Overlay white_flash() {
-    return {.type = OVERLAY_FLASH, .depth = -10, .dim = 90, .offset = 95 - 2 * (scene_tick % 48)};
+Overlay white_flash(OverlayType type = OVERLAY_FLASH) {
+    return {.type = type, .depth = -10, .dim = 90, .offset = 95 - 2 * (scene_tick % 48)};
 }
 
 }  // namespace
@@ -38,11 +38,19 @@ void boss_debris_burst(int flame_length) {
     throw_boss_debris(flame_length);
 }
 
-void throw_boss_debris(int flame_length) {
+void throw_fireballs() {
     rumble();
     for (int i = 0; i < 2; ++i)
         spawn_burst_fireball(scatter(cur.position(), {16, 16, 8}, {1024, 1024, 2048}));
+}
+
+void throw_fire_and_debris() {
+    throw_fireballs();
     throw_burning_debris(3);
+}
+
+void throw_boss_debris(int flame_length) {
+    throw_fire_and_debris();
     for (int i = 0; i < 2; ++i) spawn_crawling_flame(flame_length);
 }
 
@@ -56,6 +64,8 @@ void spawn_crawling_flame(int length) {
 }
 
 void boss_white_flash() { draw_haze(white_flash()); }
+
+void boss_faint_flash() { draw_haze(white_flash(OVERLAY_FAINT_FLASH)); }
 
 void boss_white_flash_in_software() { draw_screen_filter(white_flash()); }
 

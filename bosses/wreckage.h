@@ -8,7 +8,11 @@ void part_burst();
 
 // One update of a dying boss: a bang on odd counts of its death clock, then all of the next.
 void boss_debris_burst(int flame_length = 20);
-// A jolt, two fireballs, three pieces of burning debris and two crawling flames.
+// A jolt and two fireballs.
+void throw_fireballs();
+// The same, and three pieces of burning debris.
+void throw_fire_and_debris();
+// All that, and two crawling flames.
 void throw_boss_debris(int flame_length = 20);
 // One draw: a harmless flame that crawls away until it leaves the screen.
 void spawn_crawling_flame(int length = 20);
@@ -16,6 +20,7 @@ void spawn_crawling_flame(int length = 20);
 // The flash over the whole picture, in the form that suits the renderer or always in software.
 void boss_white_flash();
 void boss_white_flash_in_software();
+void boss_faint_flash();
 
 // The two sounds of a very large blast.
 void play_final_blast();

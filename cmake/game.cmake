@@ -8,9 +8,6 @@ add_library(game OBJECT ${game_sources})
 add_library(save_file STATIC core/data/save_file.cpp platform/program_folder.cpp)
 target_link_libraries(game PUBLIC save_file platform)
 
-# Temporary, while parts of the game are still being written.
-target_link_options(game PUBLIC -no-pie -Wl,--unresolved-symbols=ignore-in-object-files)
-
 add_executable(corvgame core/app/main.cpp)
 target_link_libraries(corvgame PRIVATE game builtin_resources platform_desktop)
 add_dependencies(corvgame gfxpack bgmpack)

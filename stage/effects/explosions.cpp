@@ -22,10 +22,7 @@ struct Fragments {
 
 void roll_fragment(Spark spark, Fragments fragments) {
     spark.kind = one_in(fragments.rarity) ? SPARK_FRAGMENT : SPARK_TWINKLING;
-    spark.spin_x = random_below(60);
-    spark.spin_y = random_below(60);
-    spark.spin_z = random_below(60);
-    spark.size = fragments.smallest + random_below(fragments.size_spread);
+    roll_fragment_shape(fragments.smallest, fragments.size_spread);
 }
 
 void throw_sparks(std::optional<Fragments> fragments) {
@@ -95,7 +92,9 @@ void spawn_explosion_large_coloured() {
     explode_large(Fragments{.rarity = 3, .smallest = 3, .size_spread = 6});
 }
 
-void spawn_wreck_sparks() { throw_sparks(Fragments{.rarity = 4, .smallest = 3, .size_spread = 4}); }
+void spawn_wreck_sparks(int fragment_rarity) {
+    throw_sparks(Fragments{.rarity = fragment_rarity, .smallest = 3, .size_spread = 4});
+}
 
 void spawn_wreck_debris() {
     spawn_wreck_sparks();

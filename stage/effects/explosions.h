@@ -10,8 +10,8 @@ void spawn_explosion_large();
 // The same with spinning fragments among the sparks.
 void spawn_explosion_coloured();
 void spawn_explosion_large_coloured();
-// Silent: sparks and fragments.
-void spawn_wreck_sparks();
+// Silent: sparks, one in so many of them a fragment.
+void spawn_wreck_sparks(int fragment_rarity = 4);
 // The same, and flames that crawl away.
 void spawn_wreck_debris();
 

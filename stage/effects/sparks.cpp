@@ -150,6 +150,14 @@ void roll_spark_flight(SparkFan fan) {
     spark.speed = 2 * random_below(128);
 }
 
+void roll_fragment_shape(int smallest, int spread) {
+    Spark spark{spawn};
+    spark.spin_x = random_below(60);
+    spark.spin_y = random_below(60);
+    spark.spin_z = random_below(60);
+    spark.size = smallest + random_below(spread);
+}
+
 void spawn_spark_shower(Vec3 at, int count) {
     prepare_spark(at);
     roll_spark_class();

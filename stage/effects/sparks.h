@@ -51,6 +51,8 @@ Spark prepare_spark(Vec3 at);
 void roll_spark_class();
 // Three draws: life, direction, speed.
 void roll_spark_flight(SparkFan fan);
+// Four draws: the three spins, then the size, `smallest` + 0..`spread` - 1.
+void roll_fragment_shape(int smallest, int spread);
 
 // A shower down the screen, as from a bullet's impact.
 void spawn_spark_shower(Vec3 at, int count);
