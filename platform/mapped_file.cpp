@@ -6,9 +6,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 namespace platform {
+
+// Only whole pages, as those at either end may be shared with something else.
+void trim_mapped(Bytes bytes) {
+    const std::size_t page = sysconf(_SC_PAGESIZE);
+    void* first = const_cast<u8*>(bytes.data());
+    std::size_t size = bytes.size();
+    if (std::align(page, page, first, size)) madvise(first, size - size % page, MADV_DONTNEED);
+}
 
 MappedFile::MappedFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -26,10 +35,6 @@ MappedFile::MappedFile(const std::filesystem::path& path) {
 
 MappedFile::~MappedFile() {
     if (start_) munmap(start_, size_);
-}
-
-void MappedFile::trim() const {
-    if (start_) madvise(start_, size_, MADV_DONTNEED);
 }
 
 }  // namespace platform

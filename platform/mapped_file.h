@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Gives back the memory of bytes that are mapped from a file and never written, as a program's constants are.
+// They stay valid: what is read again is fetched again. Any other memory would be wiped.
+void trim_mapped(Bytes bytes);
+
 class MappedFile {
 public:
     // Throws std::system_error.
@@ -16,8 +20,7 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     Bytes bytes() const { return {static_cast<const u8*>(start_), size_}; }
-    // Gives the memory back. The bytes stay valid: what is read again is fetched again.
-    void trim() const;
+    void trim() const { trim_mapped(bytes()); }
 
 private:
     void* start_ = nullptr;

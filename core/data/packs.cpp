@@ -101,6 +101,7 @@ void close_packs() {
 void trim_packs() {
     if (gfx_pack_module) gfx_pack_module->trim();
     if (sound_pack_module) sound_pack_module->trim();
+    platform::trim_mapped(builtin_resource_zip());
 }
 
 Bytes find_resource_in(const PackModule& module, std::string_view name, ResourceType type) {

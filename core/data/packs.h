@@ -45,5 +45,5 @@ Bytes find_builtin_resource(std::string_view name, ResourceType type);
 // In the pack, else among the game's own.
 Bytes find_pack_resource(const PackModule& module, std::string_view name, ResourceType type);
 
-// The archive that is linked into the game.
+// The archive that is linked into the game, among its constants.
 Bytes builtin_resource_zip();
