@@ -12,9 +12,6 @@ set(PALETTE_BITMAP_BYTES 77864)
 file(GLOB demo_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/demos/*.demo)
 file(GLOB table_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/tables/*.table)
 file(GLOB model_parts CONFIGURE_DEPENDS ${ASSETS_DIR}/models/parts/*.inc)
-# A new source takes the place of its stand-in.
-file(GLOB sources_so_far CONFIGURE_DEPENDS
-    ${ASSETS_DIR}/*/*.sheet ${ASSETS_DIR}/*/*.model ${ASSETS_DIR}/*/*.abc ${ASSETS_DIR}/*/*.sfx)
 
 # Where `bake pack` looks for what a source became.
 function(baked_file result type stem)
@@ -64,7 +61,7 @@ function(add_archive name)
         separate_arguments(row UNIX_COMMAND "${row}")
         list(POP_FRONT row type resource size source)
         if(NOT EXISTS ${ASSETS_DIR}/${source})
-            continue()
+            message(FATAL_ERROR "${name}.list: ${resource} has no source: assets/${source} is missing")
         endif()
         cmake_path(GET source STEM stem)
         baked_file(output ${type} ${stem})
@@ -76,7 +73,7 @@ function(add_archive name)
         endif()
     endforeach()
     add_custom_command(OUTPUT ${BAKED_DIR}/${name}.zip
-        COMMAND bake pack ${list} ${ASSETS_DIR} ${BAKED_DIR} ${BAKED_DIR}/${name}.zip
+        COMMAND bake pack ${list} ${BAKED_DIR} ${BAKED_DIR}/${name}.zip
         DEPENDS bake ${list} ${outputs}
         COMMENT "Packing ${name}" VERBATIM)
 endfunction()

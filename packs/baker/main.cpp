@@ -42,10 +42,7 @@ constexpr Command COMMANDS[] = {
      [](const Paths& p) { bake_effect(p[0], p[1], std::stoul(p[2]), p[3]); }},
     {"bytes", "SOURCE OUT", convert<bake_bytes>},
     {"staff", "SOURCE OUT", convert<bake_staff_text>},
-    {"pack", "LIST ASSETS BAKED OUT.zip",
-     [](const Paths& p) {
-         bake_pack(p[0], {p[1], p[2]}, p[3]);
-     }},
+    {"pack", "LIST BAKED OUT.zip", [](const Paths& p) { bake_pack(p[0], p[1], p[2]); }},
     {"attach", "PROGRAM ZIP OUT", [](const Paths& p) { attach_archive(p[0], p[1], p[2]); }},
 };
 

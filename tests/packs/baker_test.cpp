@@ -42,7 +42,7 @@ TEST_F(Baker, RefusalsNameTheFileAndTheLine) {
     const auto picture = [&](const Path& file) {
         bake_picture(file, folder / "out.png", Colours::SIXTEEN_BIT);
     };
-    const auto pack = [&](const Path& file) { bake_pack(file, {folder, folder}, folder / "out.zip"); };
+    const auto pack = [&](const Path& file) { bake_pack(file, folder, folder / "out.zip"); };
     const auto demos = [&](const Path&) { bake_demos(folder); };
     source("dot.pix", "X = ffffff\nXX\n");
     source("broken.pov", "sphere { 0, nonsense }\n");

@@ -8,7 +8,6 @@
 #include "packs/baker/pack/bitmap.h"
 #include "packs/baker/pictures/png_file.h"
 #include "packs/baker/source_text.h"
-#include "packs/baker/stand_in.h"
 
 namespace baker {
 namespace {
@@ -29,7 +28,7 @@ Blob load_baked(const std::string& type, const Path& source, size_t size, const 
     return read_file(baked / "data" / (stem + ".bin"));
 }
 
-ArchiveEntry load_resource(const Line& line, const PackFolders& folders) {
+ArchiveEntry load_resource(const Line& line, const Path& baked) {
     line.expect_words(4);
     const std::string &type = line.word(0), &name = line.word(1), &source = line.word(3);
     const bool is_limit = line.word(2).starts_with("<=");
@@ -37,8 +36,7 @@ ArchiveEntry load_resource(const Line& line, const PackFolders& folders) {
 
     Blob bytes;
     try {
-        bytes = exists(folders.sources / source) ? load_baked(type, source, size, folders.baked)
-                                                 : stand_in(type, name, size);
+        bytes = load_baked(type, source, size, baked);
     } catch (const Error& error) {
         line.fail(source + ": " + error.what());
     }
@@ -50,9 +48,9 @@ ArchiveEntry load_resource(const Line& line, const PackFolders& folders) {
 
 }  // namespace
 
-void bake_pack(const Path& list, const PackFolders& folders, const Path& output) {
+void bake_pack(const Path& list, const Path& baked, const Path& output) {
     std::vector<ArchiveEntry> entries;
-    for (const Line& line : read_lines(list)) entries.push_back(load_resource(line, folders));
+    for (const Line& line : read_lines(list)) entries.push_back(load_resource(line, baked));
     write_archive(output, entries);
 }
 

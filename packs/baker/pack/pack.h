@@ -7,11 +7,6 @@
 
 namespace baker {
 
-struct PackFolders {
-    Path sources;
-    Path baked;
-};
-
-void bake_pack(const Path& list, const PackFolders& folders, const Path& output);
+void bake_pack(const Path& list, const Path& baked, const Path& output);
 
 }  // namespace baker
