@@ -1,4 +1,5 @@
-// Thirteen clouds on black, to be added to the picture. Each is a heap of puffs, frayed by noise and lit through.
+// Thirteen clouds on black, to be added to the picture at half strength. They are all there is to the sky
+// behind the fleet, so each fills its cell; and they lean to green, which turns that pure blue to azure, not violet.
 #version 3.7;
 #include "common/sheet.inc"
 #include "ocean/painting.inc"
@@ -8,65 +9,52 @@
   #local Half = min(Width, Height)/2;
   #local HalfWidth = Width/2;
   #local HalfHeight = Height/2;
-  #local Grain = 3 + Half*.4;
-  #local Step = Grain*.16;
+  #local Grain = 3 + Half*.36;
+  #local Step = .5 + Grain*.07;
 
-  // Positive inside the cloud. The biggest puffs are in the middle.
+  // The height of a heap of puffs, negative outside it. The biggest are in the middle.
   #local Heap = function {
     max(
       #for (I, 1, Puffs)
-        #local Out = sqrt((I - 1)/Puffs);
-        #local Radius = Half*(.64 - .32*Out)*(.75 + .35*rand(Dice));
+        #local Out = sqrt((I - 1)/(Puffs - 1));
+        #local Radius = Half*(.56 - .28*Out)*(.75 + .5*rand(Dice));
         #local Turn = I*2.4 + rand(Dice);
-        #local AtX = cos(Turn)*Out*(HalfWidth*.84 - Radius);
-        #local AtY = sin(Turn)*Out*(HalfHeight*.78 - Radius);
-        Radius - f_r(x - AtX, y - AtY, z),
+        #local AtX = cos(Turn)*Out*(HalfWidth*.95 - Radius);
+        #local AtY = sin(Turn)*Out*(HalfHeight*.93 - Radius);
+        .8*(Radius - (pow(x - AtX, 2) + pow(y - AtY, 2))/Radius),
       #end -99)
   }
-  // Noise is dear, so it is only worked out near the surface.
-  #local Fray = function(x, y, z, Depth) {
-    select(Depth + .5*Grain, 0, select(Depth - .75*Grain, Ramp(Depth + Grain*(.8*Billow(x/Grain + Seed, y/Grain, z/Grain) - .42), -.14*Grain, .34*Grain), 1))
+  #local Relief = function { Heap(x, y, 0) + Grain*(.5*Billow(x/Grain + Seed, y/Grain, Seed) - .17) }
+  #local Lean = function(x, y, Reach) { (Relief(x + Reach, y - Reach, 0) - Relief(x - Reach, y + Reach, 0))/Reach }
+  #local Sunlight = function {
+    .52 + .5*tanh(.2*Lean(x, y, Step) + .24*Lean(x, y, 3*Step) + 1.9*Relief(x, y, 0)/Half - .3 + .1*(y/HalfHeight - x/HalfWidth))
   }
-  #local Vapour = function { Fray(x, y, z, Heap(x, y, z)) }
-  #local Shine = function(x, y, z, Thickness) {
-    select(-Thickness, Thickness*(.1 + .89*exp(-1.1*Vapour(x - Step, y + Step, z - Step*.5) - 1.5*Vapour(x - 3*Step, y + 3*Step, z - 1.3*Step))), 0)
+  #local Margin = function { Ramp(HalfWidth - abs(x), .3, Half*.2)*Ramp(HalfHeight - abs(y), .3, Half*.2) }
+  #local Body = function { Margin(x, y, 0)*Ramp(Relief(x, y, 0), -.4*Grain, .4*Grain) }
+
+  // The veil around it keeps its edge soft when the game enlarges it.
+  #local Veil = function {
+    Ramp(pow(pow(abs(x/HalfWidth), 3) + pow(abs(y/HalfHeight), 3), 1/3)*(1.08 + .09*Rough(x/Grain/1.6, y/Grain/.7, Seed)), 1.03, .55)
   }
-  #local Margin = function { Ramp(HalfWidth - abs(x), 0, HalfWidth*.3)*Ramp(HalfHeight - abs(y), 0, HalfHeight*.3) }
+  #local Light = function(x, y, Cover) { Cover*(.36 + .64*Sunlight(x, y, 0)) + (1 - Cover)*.36*Veil(x, y, 0) }
 
   box {
-    -<HalfWidth, HalfHeight, Half*.75>, <HalfWidth, HalfHeight, Half*.2>
-    hollow pigment { rgbt 1 }
-    interior {
-      // Vapour shines by the sunlight that reaches it, and hides what is behind it.
-      media {
-        method 3 intervals 1 samples 14 aa_level 1
-        emission 1.9/Grain
-        density {
-          function { Shine(x, y, z, Vapour(x, y, z))*Margin(x, y, z) }
-          color_map { [0 rgb 0] [.25 rgb <.22, .28, .27>] [1 rgb <1.42, 1.3, .95>] }
-        }
-      }
-      media { method 3 intervals 1 samples 14 aa_level 1 absorption 1.9/Grain density { function { Vapour(x, y, z)*.999 } } }
-    }
-    translate Cell(Left, Top, Width, Height)
-  }
-
-  // A thin mist around it, which keeps its edge soft when the game enlarges it. It leans to green, so that
-  // the pure blue behind the fleet turns azure rather than violet.
-  box {
-    -<HalfWidth, HalfHeight, -Half>, <HalfWidth, HalfHeight, Half + 1>
+    -<HalfWidth, HalfHeight, 0>, <HalfWidth, HalfHeight, 1>
     pigment {
-      function { pow(Margin(x, y, z)*Ramp(Heap(x, y, 0) + Grain*.75*Rough(x/Grain/1.5, y/Grain/.8, Seed), -Grain*.75, Grain*.8), 2.2) }
-      color_map { [0 rgb 0] [1 rgb <.14, .26, .24>] }
+      function { min(.999, Light(x, y, Body(x, y, 0))) }
+      color_map {
+        [0 rgb 0] [.04 rgb Screen(2, 14, 16)] [.1 rgb Screen(6, 36, 38)] [.2 rgb Screen(16, 72, 72)] [.35 rgb Screen(38, 122, 116)]
+        [.52 rgb Screen(96, 166, 150)] [.74 rgb Screen(184, 220, 188)] [.93 rgb Screen(255, 255, 220)]
+      }
     }
     finish { Unlit }
     translate Cell(Left, Top, Width, Height)
   }
 #end
 
-Cumulus(0, 60, 160, 80, 16, 1)
-Cumulus(200, 0, 120, 90, 13, 2)
-Cumulus(0, 140, 100, 50, 10, 3)
-#for (I, 0, 2) Cumulus(60*I, 25, 60, 30, 7, 4 + I) #end
-#for (I, 0, 3) Cumulus(20*I, 0, 20, 20, 4, 7 + I) #end
-#for (I, 0, 2) Cumulus(80 + 40*I, 0, 40, 20, 6, 11 + I) #end
+Cumulus(0, 60, 160, 80, 26, 1)
+Cumulus(200, 0, 120, 90, 20, 2)
+Cumulus(0, 140, 100, 50, 17, 3)
+#for (I, 0, 2) Cumulus(60*I, 25, 60, 30, 13, 4 + I) #end
+#for (I, 0, 3) Cumulus(20*I, 0, 20, 20, 6, 7 + I) #end
+#for (I, 0, 2) Cumulus(80 + 40*I, 0, 40, 20, 11, 11 + I) #end

@@ -16,14 +16,14 @@ plane {
     pigment {
       function { Clamp(.38 + (.1 + .035*Glare(x))*Slope(x, y) + .035*Crest(x, y) + .11*Glare(x)) }
       color_map {
-        [0 rgb Screen(4, 22, 52)] [.3 rgb Screen(7, 42, 82)] [.5 rgb Screen(12, 62, 106)] [.66 rgb Screen(28, 88, 130)]
+        [0 rgb Screen(8, 16, 44)] [.3 rgb Screen(13, 32, 70)] [.5 rgb Screen(20, 52, 94)] [.66 rgb Screen(34, 80, 122)]
         [.77 rgb Screen(56, 116, 154)] [.84 rgb Screen(108, 158, 186)] [.92 rgb Screen(190, 214, 224)]
       }
     }
     finish { Unlit }
   }
   // Green light through the crests.
-  texture { pigment { function { .3*Ramp(Crest(x, y), .2, 2.4) } Wash(Screen(16, 112, 122)) } finish { Unlit } }
+  texture { pigment { function { .24*Ramp(Crest(x, y), .5, 2.6) } Wash(Screen(16, 112, 122)) } finish { Unlit } }
   // Whitecaps, and the lace they leave behind.
   texture {
     pigment {

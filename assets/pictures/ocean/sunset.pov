@@ -65,10 +65,10 @@ plane {
       function { select(y, 1, 0) }
       pigment_map {
         [0 rgbt 1]
-        [1 function { Clamp(.12 + .36*exp(y/22 - abs(x)/150) + (.13 + .3*exp(-pow(x/(12 - .3*y), 2)))*Ripple(x, min(0, y)) + .48*exp(y/220 - pow(x/(11 - .26*y), 2))) }
+        [1 function { Clamp(.2 + .3*exp(y/40 - abs(x)/150) + (.16 + .3*exp(-pow(x/(14 - .3*y), 2)))*Ripple(x, min(0, y)) + .66*exp(y/600 - pow(x/(14 - .3*y), 2))) }
            color_map {
-             [0 rgb Screen(14, 14, 42)] [.2 rgb Screen(44, 28, 72)] [.4 rgb Screen(126, 52, 82)] [.65 rgb Screen(230, 112, 58)]
-             [1 rgb Screen(255, 228, 150)]
+             [0 rgb Screen(14, 14, 42)] [.2 rgb Screen(70, 16, 96)] [.4 rgb Screen(190, 30, 70)] [.65 rgb Screen(255, 100, 10)]
+             [1 rgb Screen(255, 220, 70)]
            }]
       }
     }

@@ -6,6 +6,6 @@
 
 #for (Step, 0, 15)
   object {
-    Explosion(Step/15, 15.6, 2.4) scale <1.15, 1, 1> translate Cell(40*mod(Step, 8), 32*div(Step, 8), 40, 32)
+    Explosion(Step/15, 15.9, 2.4) scale <1.24, 1, 1> translate Cell(40*mod(Step, 8), 32*div(Step, 8), 40, 32)
   }
 #end

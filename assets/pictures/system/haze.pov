@@ -13,6 +13,6 @@
 }
 plane {
   z, 0
-  pigment { function { .02 + .42*pow(max(0, .8*Ring(x, y, 1) + .35*Ring(x, y, 2.3) - .2), 1.5) } }
+  pigment { function { min(.8, .1 + 1.05*pow(max(0, .8*Ring(x, y, 1) + .35*Ring(x, y, 2.3) - .2), 1.3)) } }
   finish { ambient 0 diffuse 0 emission 1 }
 }
