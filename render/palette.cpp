@@ -1,8 +1,7 @@
 // The default palette, and palettes taken from bitmaps.
 #include "render/palette.h"
 
-#include <string>
-
+#include "core/data/ending.h"
 #include "core/data/packs.h"
 #include "render/bitmap.h"
 #include "render/display.h"
@@ -12,10 +11,10 @@ namespace {
 constexpr u8 DEFAULT_ENTRY_FLAGS = 5;
 
 bool load_palette(Bytes resource, std::string_view name) {
-    if (resource.empty()) return abort_display("the bitmap " + std::string(name) + " is missing");
+    if (resource.empty()) return abort_display(resource_complaint(name, "is missing"));
     const std::optional<SheetBitmap> bitmap = parse_bitmap(resource);
     if (!bitmap || bitmap->colour_table.empty()) {
-        return fail_display_setup("the bitmap " + std::string(name) + " has no colour table");
+        return fail_display_setup(resource_complaint(name, "has no colour table"));
     }
     for (size_t i = 0; i < bitmap->colour_table.size() / 4; ++i) {
         const Bytes colour = bitmap->colour_table.subspan(4 * i);

@@ -2,7 +2,6 @@
 #include "render/sheets.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/data/ending.h"
 #include "core/data/packs.h"
@@ -14,11 +13,11 @@ namespace {
 
 bool load_sheet(int sheet, Bytes resource, std::string_view name) {
     display_palette = palette_entries;
-    if (resource.empty()) return abort_display("the bitmap " + std::string(name) + " is missing");
+    if (resource.empty()) return abort_display(resource_complaint(name, "is missing"));
     const std::optional<SheetBitmap> bitmap = parse_bitmap(resource);
     if (!bitmap) {
         show_game_message("画像のローディングに失敗");
-        return abort_display("the bitmap " + std::string(name) + " is damaged");
+        return abort_display(resource_complaint(name, "is damaged"));
     }
     // Only this surface: a full recovery would come back here to reload it.
     sheet_surfaces[sheet]->restore();

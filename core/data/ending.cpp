@@ -18,9 +18,13 @@ void report_platform_failure(std::string_view what) {
     report_failure(std::string(what) + ": " + platform::last_error());
 }
 
+std::string resource_complaint(std::string_view name, std::string_view problem) {
+    return "resource " + std::string(name) + ": " + std::string(problem) + " (looked in " +
+           program_folder.string() + ")";
+}
+
 void fail_on_resource(std::string_view name, std::string_view problem) {
-    const std::string line = "resource " + std::string(name) + ": " + std::string(problem) + " (looked in " +
-                             program_folder.string() + ")";
+    const std::string line = resource_complaint(name, problem);
     // One bad pack can fail many look-ups in a tick; the player need dismiss only the first.
     run_failed ? report_warning(line) : show_game_message(line);
     run_failed = true;

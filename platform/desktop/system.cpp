@@ -21,6 +21,9 @@ bool video_is_visible() {
 }  // namespace
 
 Level offered_level() {
+    // Nothing is ever typed here, and Xlib's table of accented letters takes a good part of the start to
+    // read.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return LEVEL_NONE;
     if (video_is_visible()) return LEVEL_FULL;
     SDL_SetError("neither an X11 nor a Wayland display answers");

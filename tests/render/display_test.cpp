@@ -85,7 +85,11 @@ TEST_F(Display, LostSurfacesComeBackWithTheirSheetsOnceTheScreenDoes) {
 TEST_F(Display, AMissingSheetEndsTheGameWithItsMessage) {
     remove_resource("BITMAP/IDB_LOGO");
     ASSERT_TRUE(boot());
+    testing::internal::CaptureStderr();
     tick();
+    const std::string complaint = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaint.find("IDB_LOGO"), std::string::npos);
+    EXPECT_NE(complaint.find(folder.path()), std::string::npos);
     EXPECT_FALSE(running());
     EXPECT_NE(quit(), 0);
     EXPECT_EQ(machine.messages, std::vector<std::string>{"DirectDrawのセットアップに失敗2"});
