@@ -68,8 +68,8 @@ constexpr int NEW_FORM_SHOWS = 60, BREAK_TIME = 90;
 // Where its pictures are. The last form brings its own.
 constexpr int FINAL_BOSS_SHEET = 4;
 
-// Much of what the boss sends out collides with its very centre alone.
-constexpr Vec3 POINT_SIZED = {0, 0, 0};
+// The collision box of its pods, missiles and blades, and of each link of its streams and beams.
+constexpr Vec3 WEAPON_BOX = {6, 6, 6};
 
 // One update of each state, or of a form's hovering and all its attacks.
 void fight_in_shell(FinalBoss boss);

@@ -16,7 +16,7 @@ namespace {
 
 using enum FinalBoss::State;
 
-constexpr Body MISSILE_BODY = enemy_body(POINT_SIZED, 150, 120);
+constexpr Body MISSILE_BODY = enemy_body(WEAPON_BOX, 150, 120);
 
 int range_to_player() { return truncated(distance_to_player()); }
 
@@ -38,7 +38,7 @@ void drop_pod() {
     throw_pod({.payload = POD_BURST,
                .heading = HEADING_DOWN,
                .speed = 9 + random_below(5),
-               .body = bullet_body(POINT_SIZED, 60)});
+               .body = bullet_body(WEAPON_BOX, 60)});
     spawn_muzzle_flash();
 }
 
@@ -49,7 +49,7 @@ void throw_pod_ring() {
         throw_pod({.payload = POD_DASH,
                    .heading = heading,
                    .speed = speed,
-                   .body = enemy_body(POINT_SIZED, 60, 350)});
+                   .body = enemy_body(WEAPON_BOX, 60, 350)});
     }
     spawn_muzzle_flash();
 }
