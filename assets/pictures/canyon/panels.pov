@@ -12,10 +12,10 @@
 
 // Armour for every face of the gunship. Only its brightness counts; the face supplies the colour.
 #declare Plating = union {
-  box { <-20, -20, 1>, <20, 20, 2> Paint(.3) }
-  Plate(-19.4, -8, 19.4, 19.4, 1.7)
-  Plate(-19.4, -19.4, 6, -8.6, 1.25)
-  Plate(6.6, -19.4, 19.4, -8.6, 1.5)
+  box { <-20, -20, 1>, <20, 20, 2> Paint(.5) }
+  Plate(-19.4, -8, 19.4, 19.4, 2)
+  Plate(-19.4, -19.4, 6, -8.6, 1.5)
+  Plate(6.6, -19.4, 19.4, -8.6, 1.8)
   #for (I, 0, 2) box { <-13, 12 - 4*I, -1.6>, <-3, 13.6 - 4*I, 0> Paint(.6) } #end
 }
 
