@@ -1,4 +1,4 @@
-// The floor of the canyon: a river that winds between shingle banks and mirrors the dusk. It tiles vertically.
+// The floor of the canyon, under the models' own river: water between shingle banks. It tiles vertically.
 #version 3.7;
 #declare SheetWidth = 40;
 #declare SheetHeight = 90;

@@ -23,10 +23,10 @@ plane {
   z, 0
   pigment {
     function {
-      min(.999, max(0, .66 + .75*(Relief(x + .4, y - .4, 0) - Relief(x - .4, y + .4, 0))
+      min(.999, max(0, .68 + .98*(Relief(x + .4, y - .4, 0) - Relief(x - .4, y + .4, 0))
                        + .2*(f_noise3d(1.1*x, 1.1*y, 3) - .5)))
     }
-    color_map { [0 rgb .14] [.66 rgb .56] [1 rgb 1] }
+    color_map { [0 rgb .09] [.66 rgb .58] [1 rgb 1] }
   }
   finish { ambient 0 diffuse 0 emission 1 }
 }
