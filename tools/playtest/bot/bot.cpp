@@ -10,7 +10,7 @@
 namespace {
 
 // The peril at which it rolls. A roll ends with a helpless moment, which only a boss is likely to punish.
-constexpr float NERVE = 3.5f, NERVE_AT_BOSS = 25;
+constexpr float NERVE = 3, NERVE_AT_BOSS = 25;
 
 constexpr int TRIGGER_PATIENCE = 30;  // updates; a gun that is let go must warm up again
 constexpr int HEAT_TO_LET_GO = 120;
@@ -25,6 +25,12 @@ bool keeps_charging(PlayerShip ship, const Quarry& quarry, const Route& route) {
     if (ship.hold == 0) return quarry.for_lock && route.updates_to_hit > HORIZON;
     if (ship.hold <= HOLD_LOCKS_ON) return true;
     return quarry.for_lock && !lock_on_active && route.updates_to_hit > HORIZON / 2;
+}
+
+// A whole squadron downed, and nothing else in the sky.
+bool has_earned_victory_roll(const Quarry& quarry) {
+    constexpr int SQUADRON_BONUS = 600, JUST_PAID = 16;  // points; updates still to be shown
+    return bonus_value >= SQUADRON_BONUS && bonus_display_ticks > JUST_PAID && quarry.for_gun.empty();
 }
 
 }  // namespace
@@ -55,9 +61,9 @@ u16 Bot::decide(PlayerShip ship) {
 
     // A roll is a tap: the button goes down in one update, and up in the next.
     const bool tapped = ship.hold > 0 && ship.hold < HOLD_LOCKS_ON;
-    const bool cornered = route.peril > (faces_heavy ? NERVE_AT_BOSS : NERVE);
-    if (cornered && tapped) return Navigator::stick_for_roll(chart_) | trigger;
-    const bool second_button = cornered ? ship.hold == 0 : keeps_charging(ship, quarry, route);
+    const bool rolls = route.peril > (faces_heavy ? NERVE_AT_BOSS : NERVE) || has_earned_victory_roll(quarry);
+    if (rolls && tapped) return Navigator::stick_for_roll(chart_) | trigger;
+    const bool second_button = rolls ? ship.hold == 0 : keeps_charging(ship, quarry, route);
     return route.stick | trigger | (second_button ? INPUT_B : 0);
 }
 
