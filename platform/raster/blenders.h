@@ -25,6 +25,9 @@ public:
     Lanes join(Channels c) const { return c.red << red_shift() | c.green << 5 | c.blue; }
     Channels in_place(Channels c) const { return {c.red << red_shift(), c.green << 5, c.blue}; }
 
+    // The lowest bit of green where that is finer than red and blue, else 0.
+    int extra_green_bit() const { return green_bits_ - 5; }
+
     // From channels of eight bits.
     Lanes pack(Channels c) const { return join({c.red >> 3, c.green >> (8 - green_bits_), c.blue >> 3}); }
     Lanes pack(Colour c) const { return pack({all_lanes(c.red), all_lanes(c.green), all_lanes(c.blue)}); }
@@ -124,21 +127,35 @@ public:
     };
 
     Weigher(Layout layout, Colour colour, int strength, int picture_weight)
-        : layout_(layout), tint_(layout, colour, strength), kept_(all_lanes(picture_weight)) {}
+        : layout_(layout),
+          tint_(layout, colour, strength),
+          kept_(all_lanes(picture_weight)),
+          held_green_(all_lanes(picture_weight >= FAINT_FROM ? layout.extra_green_bit() : 0)) {}
 
     Source prepare(Lanes pixels, Lanes mask) const { return {tint_.fine(pixels), mask}; }
     Lanes apply(const Source& source, Lanes picture) const {
         const Channels old = layout_.split(picture), most = layout_.maxima();
         const Lanes mixed = layout_.join({lesser((old.red * kept_ + source.fine.red) >> 8, most.red),
-                                          lesser((old.green * kept_ + source.fine.green) >> 8, most.green),
+                                          lesser(mixed_green(old.green, source.fine.green), most.green),
                                           lesser((old.blue * kept_ + source.fine.blue) >> 8, most.blue)});
         return choose(source.mask, mixed, picture);
     }
 
 private:
+    static constexpr int FAINT_FROM = FULL_WEIGHT * 7 / 8;  // of the picture
+
+    // A faint layer moves green in steps as coarse as red's and blue's. Otherwise it would often move green
+    // alone, and thin smoke, which is many such layers, would turn green.
+    Lanes mixed_green(Lanes old, Lanes fine_source) const {
+        const Lanes held = old & held_green_;
+        const Lanes level = (old * kept_ + fine_source + (held_green_ << 7)) >> 8;
+        return ((level - held) & ~held_green_) + held;
+    }
+
     Layout layout_;
     Tint tint_;
     Lanes kept_;
+    Lanes held_green_;  // the bit of green that keeps its value
 };
 
 // Calls `draw` with the cheapest blender that does what the paint asks.

@@ -17,7 +17,7 @@ struct FillRule {
 };
 
 constexpr FillRule TRIANGLE = {.edges = TRIANGLE_EDGES, .least_width = 1, .overhang = 1};
-// Stops short, so that neighbours do not mix the same pixel twice.
+// Stops short, so that neighbours do not mix an upright edge twice. A flat edge still shows as a seam.
 constexpr FillRule BLENDED_QUAD = {.edges = QUAD_EDGES, .least_width = 0, .overhang = 0};
 
 // Reaches over, so that no gap shows between neighbours.

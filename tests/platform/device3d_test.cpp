@@ -106,10 +106,22 @@ TEST(Device3d, BlendsComeWithinAStepOfTheirFormulas) {
             const int most = (1 << bits) - 1;
             const double exact =
                 (texel >> shift & most) * tint / 255.0 * source_share + (old >> shift & most) * old_share;
-            ASSERT_NEAR(canvas.at(4, 4) >> shift & most, std::min<double>(exact, most), 0.9) << round;
+            const double step = bits == 6 && old_share > 0.87 ? 1.4 : 0.9;  // a faint layer's green is coarse
+            ASSERT_NEAR(canvas.at(4, 4) >> shift & most, std::min<double>(exact, most), step) << round;
         }
         ASSERT_EQ(canvas.at(2, 4), old);
         ASSERT_EQ(canvas.at(5, 4), old);
+    }
+}
+
+TEST(Device3d, ManyFaintLayersOfWhiteLeaveAGreyPictureGrey) {
+    for (const u8 alpha : {4, 8, 13, 30}) {
+        Canvas canvas;
+        canvas.device.draw_rectangle(canvas.surface.bounds(), {100, 100, 100}, {});
+        for (int layer = 0; layer < 40; ++layer)
+            canvas.device.draw_rectangle(canvas.surface.bounds(), {}, {.blend = Blend::MIX, .alpha = alpha});
+        const int red = canvas.at(0, 0) >> 11, green = canvas.at(0, 0) >> 5 & 63;
+        EXPECT_NEAR(green / 2, red, 1) << +alpha;
     }
 }
 

@@ -1,5 +1,6 @@
 // The density of the haze overlay, 40 by 240. The noise is sampled round a torus, so it tiles both ways:
-// the game reads two rows side by side.
+// the game reads two rows side by side. Two layers of it must be as thick as the software haze, which hides
+// the changes of scenery.
 #version 3.7;
 #declare SheetWidth = 40;
 #include "common/sheet.inc"
@@ -13,6 +14,6 @@
 }
 plane {
   z, 0
-  pigment { function { min(.8, .1 + 1.05*pow(max(0, .8*Ring(x, y, 1) + .35*Ring(x, y, 2.3) - .2), 1.3)) } }
+  pigment { function { min(.85, .32 + .85*pow(max(0, .8*Ring(x, y, 1) + .35*Ring(x, y, 2.3) - .2), 1.3)) } }
   finish { ambient 0 diffuse 0 emission 1 }
 }
