@@ -6,7 +6,7 @@
 #include "core/data/random.h"
 #include "core/data/scene.h"
 #include "core/input/force_feedback.h"
-#include "render/queue.h"
+#include "render/overlays.h"
 #include "stage/effects/effects.h"
 #include "stage/effects/explosions.h"
 #include "stage/motion.h"

@@ -1,4 +1,6 @@
 // Requests that cover the whole picture: fades, flashes and the cloud haze.
+#include "render/overlays.h"
+
 #include "core/actors/actors.h"
 #include "render/display.h"
 #include "render/draw_list.h"

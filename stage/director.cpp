@@ -8,6 +8,7 @@
 #include "core/data/run_state.h"
 #include "core/data/scene.h"
 #include "core/input/input.h"
+#include "render/overlays.h"
 #include "render/palette.h"
 #include "render/queue.h"
 #include "stage/backgrounds/backgrounds.h"

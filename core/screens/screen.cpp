@@ -5,6 +5,7 @@
 
 #include "core/audio/sound.h"
 #include "core/input/input.h"
+#include "render/overlays.h"
 #include "render/queue.h"
 #include "render/text.h"
 

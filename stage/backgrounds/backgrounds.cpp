@@ -4,6 +4,7 @@
 #include "core/data/scene.h"
 #include "render/camera.h"
 #include "render/display.h"
+#include "render/overlays.h"
 
 void set_up_view(Vec3 camera, const Lighting& lighting) {
     camera_x = camera.x;

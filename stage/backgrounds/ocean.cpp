@@ -5,6 +5,7 @@
 #include "core/data/scene.h"
 #include "render/camera.h"
 #include "render/device/device.h"
+#include "render/overlays.h"
 #include "render/palette.h"
 #include "render/pixel_layout.h"
 #include "render/sheets.h"

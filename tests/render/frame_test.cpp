@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/draw_order.h"
+#include "render/overlays.h"
 #include "render/palette.h"
 #include "render/pixel_particles.h"
 #include "render/queue.h"

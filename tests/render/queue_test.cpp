@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/overlays.h"
 #include "render/text.h"
 #include "tests/support/canvas.h"
 

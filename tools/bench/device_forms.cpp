@@ -1,6 +1,7 @@
 // The 3D device: tiled quads in perspective, and the layers that cover most of a stage's frames.
 #include "platform/device3d.h"
 #include "render/device/textures.h"
+#include "render/overlays.h"
 #include "render/sprites.h"
 #include "tools/bench/frames.h"
 

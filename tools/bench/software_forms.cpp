@@ -1,5 +1,6 @@
 // One case for each family of software forms, and two frames as crowded as the stages get.
 #include "core/data/graphics_level.h"
+#include "render/overlays.h"
 #include "render/palette.h"
 #include "render/pixel_particles.h"
 #include "tools/bench/frames.h"

@@ -3,7 +3,7 @@
 
 #include "core/app/scenes/assets.h"
 #include "core/data/stage_state.h"
-#include "render/queue.h"
+#include "render/overlays.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/data/random.h"
 #include "core/data/run_state.h"
 #include "core/data/stage_state.h"
+#include "render/overlays.h"
 #include "render/pixel_particles.h"
-#include "render/queue.h"
 #include "render/sheets.h"
 #include "tests/support/running_game.h"
 

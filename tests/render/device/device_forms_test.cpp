@@ -7,6 +7,7 @@
 #include "render/device/device.h"
 #include "render/device/scene.h"
 #include "render/frame.h"
+#include "render/overlays.h"
 #include "render/palette.h"
 #include "render/pixel_layout.h"
 #include "render/pixel_particles.h"
