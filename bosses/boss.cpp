@@ -28,14 +28,10 @@ void end_boss_fight() {
     }
 }
 
-Vec3 jittered(Vec3 centre, int reach) {
-    centre.x += random_below(2 * reach + 1) - reach;
-    centre.y += random_below(2 * reach + 1) - reach;
-    return centre;
-}
-
 void spawn_gun_glow(Vec3 at) { spawn_fireball({.at = at, .frame = 4, .glow = GLOW_ORANGE}); }
 
 void play_gun_rattle(int pan) {
     play_sound(static_cast<SoundSlot>(SOUND_SLOT_MG0 + random_below(3)), 500, pan);
 }
+
+void play_launch_sound(int pan) { play_sound(SOUND_SLOT_SHOT3, -500, pan); }

@@ -69,14 +69,14 @@ void boss_faint_flash() { draw_haze(white_flash(OVERLAY_FAINT_FLASH)); }
 
 void boss_white_flash_in_software() { draw_screen_filter(white_flash()); }
 
-void play_final_blast() {
+void play_great_blast() {
     play_sound(SOUND_SLOT_EXP, 2000);
     play_sound(SOUND_SLOT_OUT, 1000);
 }
 
 void last_blast(void (*flash)()) {
     stop_sound(SOUND_SLOT_MUSIC);
-    play_final_blast();
+    play_great_blast();
     flash();
 }
 

@@ -23,7 +23,7 @@ void boss_white_flash_in_software();
 void boss_faint_flash();
 
 // The two sounds of a very large blast.
-void play_final_blast();
+void play_great_blast();
 // The climax of a boss's death: the music stops for those sounds and the flash.
 void last_blast(void (*flash)() = boss_white_flash);
 

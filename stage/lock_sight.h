@@ -5,16 +5,12 @@
 #include "render/camera.h"
 #include "render/palette.h"
 #include "render/queue.h"
+#include "stage/motion.h"
 
 constexpr int STEADY_LOCK_LEVEL = 100;
 
 // Two draws: up to five units each way at level 0, and none at STEADY_LOCK_LEVEL.
-inline Vec3 lock_sight_shake(int level) {
-    const int reach = 5 - level / 20;
-    const s32 x = random_below(2 * reach + 1) - reach;
-    const s32 y = random_below(2 * reach + 1) - reach;
-    return {x, y, 0};
-}
+inline Vec3 lock_sight_shake(int level) { return jittered({}, 5 - level / 20); }
 
 // White, and `tint` percent of the way to green.
 inline void draw_lock_sight(Vec3 at, int tint, int flags) {

@@ -91,3 +91,9 @@ Vec3 scatter(Vec3 centre, Vec3 reach, Vec3 divisor) {
     point.z += next_random() / divisor.z;
     return point;
 }
+
+Vec3 jittered(Vec3 centre, int reach) {
+    centre.x += random_below(2 * reach + 1) - reach;
+    centre.y += random_below(2 * reach + 1) - reach;
+    return centre;
+}

@@ -82,3 +82,5 @@ bool outside_screen(int margin);
 
 // A random point: on each axis in turn, `centre` - `reach` + one draw / `divisor`.
 Vec3 scatter(Vec3 centre, Vec3 reach, Vec3 divisor);
+// Two draws, x then y: a point at most `reach` from `centre` on each.
+Vec3 jittered(Vec3 centre, int reach);

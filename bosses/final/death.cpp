@@ -65,7 +65,7 @@ void fly_apart(int clock) {
     if (clock == SHATTERED) {
         rumble();
         stage_progress = MOON_TUNNEL_EXIT;
-        play_final_blast();
+        play_great_blast();
         boss_faint_flash();
     }
     update_particle_burst();

@@ -9,8 +9,6 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 constexpr int FINAL_BOSS_HP = 55500;
 constexpr int FINAL_BOSS_POINTS = 65000;
 
@@ -51,7 +49,7 @@ void begin_leg(FinalBoss boss, int x, int rise) {
 
 int roll_long_leg() { return 30 + random_below(20); }
 
-void hover_on_the_spot(FinalBoss boss, FinalBoss::State hovering) {
+void hover_on_the_spot(FinalBoss boss, FinalBossState hovering) {
     Steering steering{cur};
     steering.set_target({cur.x, cur.y});
     steering.set_speed({});

@@ -5,31 +5,31 @@
 #include "stage/backgrounds/moon.h"
 #include "stage/motion.h"
 
+enum FinalBossState : u8 {
+    FINAL_BOSS_INTRO,
+    FINAL_BOSS_SHELL_BREAK,
+
+    FINAL_BOSS_FORM2_HOVER,
+    FINAL_BOSS_FORM2_POWER_UP,
+    FINAL_BOSS_FORM2_DASH,
+    FINAL_BOSS_FORM2_VOLLEY = 8,
+    FINAL_BOSS_FORM2_BREAK = 16,
+
+    FINAL_BOSS_FORM3_HOVER,
+    FINAL_BOSS_FORM3_STREAMS,
+    FINAL_BOSS_FORM3_SWEEP,
+    FINAL_BOSS_FORM3_PODS,
+    FINAL_BOSS_FORM3_BARRAGE,
+    FINAL_BOSS_FORM3_BREAK = 23,
+
+    FINAL_BOSS_FORM4_HOVER,
+    FINAL_BOSS_FORM4_DARTS,
+    FINAL_BOSS_FORM4_SWARM,
+    FINAL_BOSS_FORM4_MISSILES,
+};
+
 // It hovers on its Steering words, but for target_z: each form has a depth of its own.
 struct FinalBoss {
-    enum State : u8 {
-        FINAL_BOSS_INTRO,
-        FINAL_BOSS_SHELL_BREAK,
-
-        FINAL_BOSS_FORM2_HOVER,
-        FINAL_BOSS_FORM2_POWER_UP,
-        FINAL_BOSS_FORM2_DASH,
-        FINAL_BOSS_FORM2_VOLLEY = 8,
-        FINAL_BOSS_FORM2_BREAK = 16,
-
-        FINAL_BOSS_FORM3_HOVER,
-        FINAL_BOSS_FORM3_STREAMS,
-        FINAL_BOSS_FORM3_SWEEP,
-        FINAL_BOSS_FORM3_PODS,
-        FINAL_BOSS_FORM3_BARRAGE,
-        FINAL_BOSS_FORM3_BREAK = 23,
-
-        FINAL_BOSS_FORM4_HOVER,
-        FINAL_BOSS_FORM4_DARTS,
-        FINAL_BOSS_FORM4_SWARM,
-        FINAL_BOSS_FORM4_MISSILES,
-    };
-
     Actor& self;
     u8& state = self.b0;
     u8& leg_time = self.b2;  // until it picks a new place to hover to
@@ -56,7 +56,7 @@ struct FinalBoss {
     // Dying, when its Death clock has taken the place of its speed in depth.
     u16& core_speed_z = self.w4;
 
-    void begin_attack(State attack) { state = attack, attack_clock = 0; }
+    void begin_attack(FinalBossState attack) { state = attack, attack_clock = 0; }
 };
 
 // A form is spent with fewer hit points than this.
@@ -89,11 +89,9 @@ bool needs_new_leg(FinalBoss boss);
 // Two draws: a height in the upper half, out of `rise` of them, then how long the leg lasts.
 void begin_leg(FinalBoss boss, int x, int rise);
 // Ends a change of form: the boss is at rest, and hovers where it is for a first leg.
-void hover_on_the_spot(FinalBoss boss, FinalBoss::State hovering);
+void hover_on_the_spot(FinalBoss boss, FinalBossState hovering);
 // One draw: the length of a leg that is a little longer.
 int roll_long_leg();
-// One draw: at most four steps to either side.
-inline u8 roll_heading_near(int heading) { return wrap_heading(heading - 4 + random_below(9)); }
 
 inline bool form_is_spent() { return cur.hp < FINAL_BOSS_HP_FLOOR; }
 void regain_hit_points(int amount);

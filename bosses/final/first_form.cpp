@@ -1,6 +1,6 @@
 // The final boss in its shell, a spinning top that leaves the fighting to its drones.
 #include "bosses/final/final_boss.h"
-#include "bosses/final/looks.h"
+#include "bosses/spinning_top.h"
 #include "bosses/wreckage.h"
 #include "core/audio/sound.h"
 #include "core/data/play_field.h"
@@ -9,8 +9,6 @@
 #include "stage/effects/explosions.h"
 
 namespace {
-
-using enum FinalBoss::State;
 
 void steer() { steer_velocity_words({6, 6, 4}, 2, PLAYER_PLANE + 16); }
 
@@ -34,11 +32,11 @@ void hatch(FinalBoss boss) {
 }  // namespace
 
 void fight_in_shell(FinalBoss boss) {
-    if (needs_new_leg(boss)) begin_leg(boss, random_below(200) - 100, 88);
     steer();
+    if (needs_new_leg(boss)) begin_leg(boss, random_below(200) - 100, 88);
     if (difficulty_roll(450)) spawn_final_boss_drone();
     if (cur.hp < 38000 || stage_time_left <= 8800) start_cracking(boss);
-    draw_spinning_shell();
+    draw_spinning_top();
 }
 
 void crack_shell(FinalBoss boss) {
@@ -47,5 +45,5 @@ void crack_shell(FinalBoss boss) {
     throw_fire_and_debris();
     spawn_wreck_sparks(3);
     if (boss.crack_clock > 40) hatch(boss);
-    draw_spinning_shell();
+    draw_spinning_top();
 }

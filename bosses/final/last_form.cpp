@@ -11,8 +11,6 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 constexpr int DESPERATE_HP = 12000;
 constexpr int BLADE_ATTACK_TIME = 32;
 
@@ -134,8 +132,8 @@ void burst_into_last_form(FinalBoss boss) {
 }
 
 void fight_as_last_form(FinalBoss boss) {
-    if (boss.state == FINAL_BOSS_FORM4_HOVER && needs_new_leg(boss)) begin_long_leg(boss);
     steer_velocity_words({5, 6, 4}, 2, PLAYER_PLANE);
+    if (boss.state == FINAL_BOSS_FORM4_HOVER && needs_new_leg(boss)) begin_long_leg(boss);
     cling_to_life();
     switch (boss.state) {
         case FINAL_BOSS_FORM4_HOVER: bide_time(boss); break;

@@ -1,58 +1,13 @@
 // How the final boss is drawn.
 #include "bosses/final/looks.h"
 
-#include "core/data/scene.h"
 #include "render/geometry.h"
 #include "render/pixel_layout.h"
 #include "render/queue.h"
 
 namespace {
 
-// RGB565.
-constexpr u16 SHELL_WHITE = 0xE7FE;
-constexpr u16 RING_GREEN = 0x03E8, RING_TEAL = 0x03EC, RING_DARK_GREEN = 0x0320;
-constexpr u16 WING_BLUE = 0x001F;
-
-// Corner number `corner` of a level circle around the boss's axis.
-Vec3 on_circle(int radius, s32 y, int corner, int corners) {
-    const double degrees = corner * 360.0 / corners;
-    return {truncated(radius * cos_degrees(degrees)), y, truncated(radius * sin_degrees(degrees))};
-}
-
-void draw_double_cone(int spin) {
-    constexpr int CORNERS = 16;
-    constexpr Vec3 TOP = {0, -100, 0}, BOTTOM = {0, 60, 0};
-    for (int i = 0; i < CORNERS; ++i) {
-        const Vec3 from = on_circle(30, 30, i, CORNERS), to = on_circle(30, 30, i + 1, CORNERS);
-        for (const auto& face : {std::array{from, to, TOP}, std::array{from, BOTTOM, to}}) {
-            submit_actor_triangle_pts({.points = face, .rotation = {.y = spin}, .colour = SHELL_WHITE});
-        }
-    }
-}
-
-struct Ring {
-    int radius;
-    s32 top, bottom;
-    int spin;
-    u16 colour;
-    u16 second_colour = colour;
-};
-
-void draw_ring(const Ring& ring) {
-    constexpr int CORNERS = 12;
-    const auto top = [&](int corner) { return on_circle(ring.radius, ring.top, corner, CORNERS); };
-    const auto bottom = [&](int corner) { return on_circle(ring.radius, ring.bottom, corner, CORNERS); };
-    const auto draw_face = [&](const std::array<Vec3, 3>& face, u16 colour) {
-        submit_actor_triangle_pts({.points = face,
-                                   .rotation = {.y = ring.spin},
-                                   .colour = colour,
-                                   .flags = POLY_GLOW | POLY_TWO_SIDED});
-    };
-    for (int i = 0; i < CORNERS; ++i) {
-        draw_face({top(i), top(i + 1), bottom(i)}, ring.colour);
-        draw_face({top(i + 1), bottom(i + 1), bottom(i)}, ring.second_colour);
-    }
-}
+constexpr u16 WING_BLUE = 0x001F;  // RGB565
 
 // Draws a triangle of a right wing, or its mirror image. It turns about `root`, an offset from the boss.
 void draw_vane(Flank flank, Vec3 root, Triangle vane) {
@@ -91,18 +46,6 @@ constexpr GreenWing GREEN_WINGS[] = {
 void draw_boss_body(SpriteId sprite, int flash_transparency) {
     project_current_actor();
     draw_sprite({.sprite = sprite, .kind = cur_hit_flash, .transparency = flash_transparency});
-}
-
-void draw_spinning_shell() {
-    const int spin = scene_tick % 60 * 6, slow_spin = scene_tick % 120 * 3;
-    draw_double_cone(spin);
-    draw_ring({.radius = 37,
-               .top = 20,
-               .bottom = 50,
-               .spin = 360 - spin,
-               .colour = RING_GREEN,
-               .second_colour = RING_TEAL});
-    draw_ring({.radius = 42, .top = 25, .bottom = 45, .spin = slow_spin, .colour = RING_DARK_GREEN});
 }
 
 void flap_blue_wings(FinalBoss boss) {

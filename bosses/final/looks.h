@@ -1,4 +1,4 @@
-// How the final boss is drawn: a sprite for a body, and polygons for its shell and its wings.
+// How the final boss is drawn: a sprite for a body, and polygons for its wings.
 #pragma once
 
 #include "bosses/final/final_boss.h"
@@ -7,7 +7,6 @@
 // It flashes when it is hit. Leaves the draw state at the boss, for whatever is laid over it.
 void draw_boss_body(SpriteId sprite, int flash_transparency = damage_tint);
 
-void draw_spinning_shell();
 // The second form's. Each call moves them on by one beat.
 void flap_blue_wings(FinalBoss boss);
 // The last form's.

@@ -3,6 +3,8 @@
 
 #include "bosses/behaviours.h"
 #include "bosses/final/weapons.h"
+#include "bosses/shots/bolt.h"
+#include "bosses/shots/fan.h"
 #include "core/audio/sound.h"
 #include "render/camera.h"
 #include "render/queue.h"
@@ -26,15 +28,7 @@ struct Pod {
 };
 
 void burst() {
-    for (int heading = random_below(4); heading < HEADING_COUNT; heading += 4) {
-        spawn_bullet({.at = cur.position(),
-                      .heading = heading,
-                      .speed = 23,
-                      .quarter_speed = true,
-                      .look = LOOK_PELLET,
-                      .body = bullet_body({2, 2, 4}, 60)});
-    }
-    spawn_muzzle_flash();
+    fire_pellet_ring(cur.position(), 23, bullet_body({2, 2, 4}, 60));
     remove_self();
 }
 
@@ -73,7 +67,7 @@ void burn_out() {
 
 void spin(Pod pod) {
     if (pod.clock % 2 == 0) {
-        fire_spin_bolt({.at = muzzle(), .heading = pod.gun_heading, .speed = 37, .look = LOOK_HALOED_BOLT});
+        fire_bolt({.heading = pod.gun_heading, .speed = 37, .every_tick = true});
         spawn_muzzle_flash();
     }
     pod.gun_heading = wrap_heading(pod.gun_heading + (pod.anticlockwise ? -1 : 1));

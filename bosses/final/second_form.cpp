@@ -14,8 +14,6 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 // The moments of the power-up.
 constexpr int CHARRED = 24, SILENCED = 28, RECOVERING = 40, WINGED = 80, POWERED_UP = 100;
 
@@ -112,8 +110,8 @@ void spread_wings(FinalBoss boss, int clock) {
 }  // namespace
 
 void fight_wingless(FinalBoss boss) {
-    if (needs_new_leg(boss)) begin_leg(boss, random_below(160) - 80, 88);
     steer_velocity_words({5, 5, 4}, 2, PLAYER_PLANE);
+    if (needs_new_leg(boss)) begin_leg(boss, random_below(160) - 80, 88);
     if (boss.throw_cooldown != 0) --boss.throw_cooldown;
     if (form_is_spent() || stage_time_left <= 7200) {
         start_powering_up(boss);

@@ -15,13 +15,11 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 constexpr int BONUS = 50;
 
 struct GunPair {
     Vec2 right;
-    FinalBoss::State attack;  // its own; in the barrage all pairs fire
+    FinalBossState attack;  // its own; in the barrage all pairs fire
 
     Vec3 on(Flank flank) const { return muzzle(right.x * flank, right.y); }
 };
@@ -146,10 +144,10 @@ int roll_station() {
     return station - 20 + random_below(40);
 }
 
-void steer() { steer_velocity_words({5, 5, 4}, 2, PLAYER_PLANE); }
-
-void start_breaking(FinalBoss boss, int hit_points) {
-    regain_hit_points(hit_points);
+void break_if_beaten(FinalBoss boss) {
+    const bool out_of_time = stage_time_left <= 2500;
+    if (!out_of_time && !form_is_spent()) return;
+    regain_hit_points(out_of_time ? 48000 : 52000);
     boss.state = FINAL_BOSS_FORM3_BREAK;
     boss.break_clock = 0;
     boss.leg_time = roll_long_leg();
@@ -159,20 +157,15 @@ void start_breaking(FinalBoss boss, int hit_points) {
 
 void hover(FinalBoss boss) {
     if (needs_new_leg(boss)) begin_leg(boss, roll_station(), 72);
-    steer();
     if (stage_progress < MOON_TURN_BACK) hold_out(BONUS);
-    if (boss.leg_time == 0) {
-        if (stage_time_left <= 2500) return start_breaking(boss, 48000);
-        if (form_is_spent()) return start_breaking(boss, 52000);
-    }
     if (feels_like_attacking()) choose_attack(boss);
     shed_ember_below(10000, 40, EMBER_HALOED);
     shed_ember_below(5000, 30, EMBER_HALOED);
     for (const GunPair& guns : ALL_GUNS) take_pot_shots(guns, 700);
+    if (boss.leg_time == 0) break_if_beaten(boss);
 }
 
 void attack(FinalBoss boss) {
-    steer();
     hold_out(BONUS);
     switch (boss.state) {
         case FINAL_BOSS_FORM3_STREAMS: return pour_streams(boss);
@@ -205,6 +198,7 @@ void burst_into_third_form(FinalBoss boss) {
 void fight_as_third_form(FinalBoss boss) {
     const int state = boss.state;
     smoke_if_hurt();
+    steer_velocity_words({5, 5, 4}, 2, PLAYER_PLANE);
     state == FINAL_BOSS_FORM3_HOVER ? hover(boss) : attack(boss);
     for (const GunPair& guns : ALL_GUNS) {
         const bool firing = state == guns.attack || state == FINAL_BOSS_FORM3_BARRAGE;

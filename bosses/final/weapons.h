@@ -4,22 +4,9 @@
 #include "bosses/boss.h"
 #include "stage/motion.h"
 
-// A right-hand gun's heading, as the gun on `flank` has it.
-constexpr u8 heading_on(Flank flank, int heading) { return wrap_heading(heading * flank); }
-
-void play_launch_sound();
 void spawn_charge_glow(Vec3 at);
 // Its flash is left to the caller.
 void spawn_boss_orb(Vec3 at, int heading, int speed);
-
-struct BoltOrder {
-    Vec3 at;
-    int heading;
-    int speed;
-    int look;
-};
-// With its sound; its flash is left to the caller.
-void fire_spin_bolt(const BoltOrder& order);
 
 // A crackling stream that bends toward `target_x`, below the screen.
 struct StreamOrder {

@@ -4,6 +4,7 @@
 #include "bosses/final/pod.h"
 #include "bosses/final/weapons.h"
 #include "bosses/final/wounds.h"
+#include "bosses/shots/bolt.h"
 #include "core/data/run_state.h"
 #include "core/data/scene.h"
 #include "render/camera.h"
@@ -13,8 +14,6 @@
 #include "stage/projectiles/missiles.h"
 
 namespace {
-
-using enum FinalBoss::State;
 
 constexpr Body MISSILE_BODY = enemy_body(WEAPON_BOX, 150, 120);
 
@@ -157,7 +156,7 @@ void fire_back_gun(Flank flank) {
     const Vec3 gun = muzzle(16 * flank, -25);
     u8 heading = HEADING_UP, sense = 0;
     turn_toward_heading(heading, aim_from(gun), sense, 4);
-    fire_spin_bolt({.at = gun, .heading = heading, .speed = 38, .look = LOOK_GLOWING_BOLT});
+    fire_bolt({.at = gun, .heading = heading, .speed = 38, .every_tick = true, .look = LOOK_GLOWING_BOLT});
     spawn_muzzle_flash({.flags = 0});
 }
 

@@ -35,7 +35,7 @@ void rise_for_fans(Raider raider) {
 }
 
 void fire_fan(Raider raider, Flank wing, std::initializer_list<int> turns) {
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     const Vec3 gun = muzzle() + step_off_nose(raider, 80 * wing, 65);
     for (const int turn : turns) {
         spawn_orb(
@@ -95,7 +95,7 @@ void fire_missile_pairs(Raider raider) {
     if (firing) {
         for (const Flank flank : {LEFT, RIGHT}) {
             spawn_homing_missile({.at = offset_by((62 + raider.clock) * flank, -30, -flank),
-                                  .heading = 10 * flank,
+                                  .heading = heading_on(flank, 10),
                                   .speed = 10,
                                   .body = MISSILE_BODY});
             spawn_muzzle_flash();

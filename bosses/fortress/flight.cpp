@@ -106,7 +106,7 @@ void dive(Raider raider) {
 void throw_and_wait(Raider raider) {
     bob_at(FAR_Z);
     if (++raider.step == 6) {
-        throw_pod();
+        throw_raider_pod();
         play_sound(SOUND_SLOT_SHOT1, 0);
     }
     if (raider.step == 130) next_stage(raider);

@@ -44,7 +44,7 @@ void drop_flare_bombs(Pod pod) {
 // A ring of eight, each ring a little turned and thrown a little farther.
 void scatter_missiles(Pod pod) {
     ++pod.volleys;
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     for (int i = 0; i < 8; ++i) {
         spawn_guided_missile(
             {.nose = 2 * pod.volleys + 8 * i, .speed = 24 - pod.speed, .look = GUIDED_GLOWING});
@@ -69,7 +69,7 @@ void dive(Pod pod) {
 
 }  // namespace
 
-void throw_pod() {
+void throw_raider_pod() {
     prepare_rocket(ACTOR_STAGE6_BOSS_POD, offset_by(0, 0, 12), RIGHT, 1200);
     Pod{{spawn}}.payload = random_below(2);
     spawn_actor();

@@ -77,7 +77,7 @@ void bob_at(s32 z);
 
 // One update of whichever attack it is in or getting ready for.
 void attack(Raider raider);
-void throw_pod();
+void throw_raider_pod();
 
 // The raider and its pods wear the same plating.
 void draw_plated_model(int slot, Rotation rotation, s32 scale, SpriteId launchers = SPRITE_LAUNCHER);

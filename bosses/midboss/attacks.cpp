@@ -23,7 +23,7 @@ void move_on(Midboss boss) {
 }
 
 void launch_missile(Flank flank) {
-    const int heading = wrap_heading((4 + random_below(6)) * flank);
+    const int heading = heading_on(flank, 4 + random_below(6));
     const int speed = 12 + random_below(5);
     spawn_guided_missile({.at = offset_by(55 * flank, -14, 1), .nose = heading, .speed = speed});
     spawn_muzzle_flash();
@@ -55,7 +55,7 @@ void fire_gun(Flank flank, int heading) {
 void fire_missile_salvos(Midboss boss) {
     if (++boss.clock == 10) boss.release(ARM_LEFT);
     if (salvo_due(boss.clock)) {
-        play_sound(SOUND_SLOT_SHOT3, -500);
+        play_launch_sound();
         launch_missile(RIGHT);
         launch_missile(LEFT);
     }

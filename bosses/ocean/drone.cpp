@@ -81,7 +81,7 @@ void aim(Drone drone) {
 
     ++drone.aims_taken;
     if (burst_due) {
-        play_sound(SOUND_SLOT_SHOT3, -500);
+        play_launch_sound();
         fire(drone, 23, {-1, 1, 0});
     }
     plan_dash(drone);

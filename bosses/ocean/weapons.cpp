@@ -9,7 +9,7 @@
 namespace {
 
 void fire_cannon(Vec3 from, int pan) {
-    play_sound(SOUND_SLOT_SHOT3, -500, pan);
+    play_launch_sound(pan);
     spawn_fan({.at = from,
                .heading = aim_from(from),
                .speed = 5,
@@ -24,7 +24,7 @@ void fire_cannon(Vec3 from, int pan) {
 
 void run_missile_salvos(Flagship ship) {
     if (!is_one_of(ship.clock, {25, 32, 39})) return;
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     for (const Flank flank : {RIGHT, LEFT}) {
         spawn_guided_missile({.at = bay_muzzle(flank), .nose = bay_heading(flank)});
         spawn_muzzle_flash();

@@ -1,12 +1,13 @@
 // The armour of the boss in orbit: rides on the core and fires as it is told, until it falls away burning.
 #include "bosses/behaviours.h"
-#include "bosses/orbit/bolt.h"
 #include "bosses/orbit/core.h"
 #include "bosses/orbit/wreck_rings.h"
+#include "bosses/shots/bolt.h"
 #include "bosses/wreckage.h"
 #include "core/actors/hits.h"
 #include "core/data/random.h"
 #include "core/input/force_feedback.h"
+#include "stage/effects/effects.h"
 #include "stage/enemies/craft.h"
 #include "stage/projectiles/chains.h"
 #include "stage/projectiles/missiles.h"
@@ -26,7 +27,7 @@ struct Armour {
 void fire_missiles(Vec2 launcher, s32 half_depth) {
     for (const Flank flank : {LEFT, RIGHT}) {
         spawn_homing_missile({.at = muzzle(launcher.x * flank, launcher.y),
-                              .heading = 8 * flank,
+                              .heading = heading_on(flank, 8),
                               .speed = 15,
                               .body = enemy_body({6, 6, half_depth}, 150, 80)});
         spawn_muzzle_flash();
@@ -50,7 +51,9 @@ void ride(OrbitCore core) {
         case GUNS_INNER_MISSILES: return fire_missiles({40, 0}, 6);
         case GUNS_OUTER_MISSILES: return fire_missiles({45, 20}, 4);
         case GUNS_BEAM: return fire_beam(turret, core.gun_heading);
-        case GUNS_BOLT: return fire_orbit_bolt(turret, core.gun_heading, 27);
+        case GUNS_BOLT:
+            fire_bolt({.at = turret, .heading = core.gun_heading, .speed = 27});
+            return spawn_muzzle_flash();
     }
 }
 
@@ -70,7 +73,7 @@ bool fall(Armour armour, void (*explode)()) {
 
 void blow_up(void (*flash)()) {
     remove_self();
-    play_final_blast();
+    play_great_blast();
     flash();
 }
 

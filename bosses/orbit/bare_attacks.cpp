@@ -1,11 +1,13 @@
 // The second half of the fight in orbit: the bare core darts about, and fires whenever it comes to rest.
 #include <array>
 
-#include "bosses/orbit/bolt.h"
 #include "bosses/orbit/core.h"
+#include "bosses/shots/bolt.h"
+#include "bosses/shots/fan.h"
 #include "core/data/random.h"
 #include "core/data/run_state.h"
 #include "core/data/scene.h"
+#include "stage/effects/effects.h"
 #include "stage/enemies/enemies.h"
 #include "stage/motion.h"
 #include "stage/projectiles/missiles.h"
@@ -13,17 +15,6 @@
 namespace {
 
 using enum OrbitCore::State;
-
-void fire_ring() {
-    for (int heading = random_below(4); heading < HEADING_COUNT; heading += 4) {
-        spawn_bullet({.heading = heading,
-                      .speed = 27,
-                      .quarter_speed = true,
-                      .look = LOOK_PELLET,
-                      .body = PELLET_BODY});
-    }
-    spawn_muzzle_flash();
-}
 
 void begin_if_above(OrbitCore core, s32 y, OrbitCore::State attack) {
     if (cur.y >= y) return;
@@ -38,7 +29,7 @@ void choose_attack(OrbitCore core) {
         case 2:
         case 3: return begin_if_above(core, 40, FIRING_SEEKER);
         case 4: return begin_if_above(core, 0, LAUNCHING_DOGFIGHTERS);
-        default: return fire_ring();
+        default: return fire_pellet_ring(muzzle(), 27, PELLET_BODY);
     }
 }
 
@@ -55,13 +46,14 @@ void dart(OrbitCore core) {
 
     core.fenced = true;
     core.speed = 8 + random_below(7);
-    core.heading = wrap_heading(core.heading - 4 + random_below(9));
+    core.heading = roll_heading_near(core.heading);
     if (difficulty_roll(8600)) choose_attack(core);
 }
 
 void wave_bolts(OrbitCore core) {
     constexpr std::array WAVE = {0, 2, 4, 6, 8, 6, 4, 2, 0, -2, -4, -6, -8, -6, -4, -2};
-    fire_orbit_bolt(muzzle(), HEADING_DOWN + WAVE[core.beat], 28);
+    fire_bolt({.heading = HEADING_DOWN + WAVE[core.beat], .speed = 28});
+    spawn_muzzle_flash();
     if (++core.beat == WAVE.size()) core.state = DARTING;
 }
 

@@ -86,7 +86,7 @@ void draw_spikes(u16 colour) {
 }  // namespace
 
 void launch_trail_missiles(TrailLook look, TrailPath path) {
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     for (const Flank flank : {RIGHT, LEFT}) {
         const Vec3 launcher = offset_by(10 * flank, -13, -5);
         prepare_actor(ACTOR_TRAIL_MISSILE, launcher, enemy_body({6, 6, 6}, 200, 120));

@@ -53,7 +53,7 @@ void fly(Bomb bomb) {
 }  // namespace
 
 void launch_missile_pods() {
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     for (const Flank flank : {LEFT, RIGHT}) {
         prepare_actor(ACTOR_MISSILE_POD, offset_by(80 * flank, -65, -4), enemy_body({6, 8, 4}, 150, 300));
         Carrier pod{spawn};
@@ -66,7 +66,7 @@ void launch_missile_pods() {
 }
 
 void fire_tower_guns() {
-    play_sound(SOUND_SLOT_SHOT3, -500);
+    play_launch_sound();
     for (const Flank flank : {LEFT, RIGHT}) {
         if (at_player_depth()) {
             spawn_fan(aimed_bolt(offset_by(27 * flank, 0, -2), 26, bullet_body({6, 6, 6}, 50)), {0, -4, 4});

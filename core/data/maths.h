@@ -40,6 +40,8 @@ inline double sin_degrees(double degrees) { return std::sin(degrees * std::numbe
 inline double cos_degrees(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
 inline double atan2_degrees(double y, double x) { return std::atan2(y, x) / (2 * std::numbers::pi) * 360; }
 
+constexpr bool is_within(int value, int first, int last) { return value >= first && value <= last; }
+
 // Moves by at most `step`, and never past the target.
 constexpr int approach(int value, int target, int step = 1) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);

@@ -1,5 +1,6 @@
 // The file that holds the settings-and-scores record: safe reading, writing and repair.
 #include "core/data/save_file.h"
+#include "core/data/maths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,8 +48,6 @@ void flush_folder(const fs::path& folder) {
     fsync(descriptor);
     close(descriptor);
 }
-
-bool is_within(s32 value, s32 lowest, s32 highest) { return value >= lowest && value <= highest; }
 
 }  // namespace
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 class FinalBossFight : public BossArena {
 protected:
     Actor& body = send_in(spawn_final_boss);
@@ -16,7 +14,7 @@ protected:
 
     FinalBossFight() { stage_time_left = 10000; }
 
-    void set_state(FinalBoss::State state, int hp = 50000) {
+    void set_state(FinalBossState state, int hp = 50000) {
         body.set_position({0, -40, PLAYER_PLANE});
         body.hp = hp;
         Steering{body}.set_speed({});
@@ -24,7 +22,7 @@ protected:
         boss.begin_attack(state);
     }
 
-    int update_until_state(FinalBoss::State state) {
+    int update_until_state(FinalBossState state) {
         return update_until([&] { return boss.state == state; });
     }
 
@@ -36,9 +34,9 @@ protected:
 
 TEST_F(FinalBossFight, EachFormEndsByDamageOrByTheClockAndRefillsTheNext) {
     const struct {
-        FinalBoss::State from;
+        FinalBossState from;
         int hp, time_left;
-        FinalBoss::State to;
+        FinalBossState to;
         int hp_after, progress;
     } CASES[] = {
         {FINAL_BOSS_INTRO, 38000, 8801, FINAL_BOSS_INTRO, 38000, MOON_TURN_BACK},
@@ -134,7 +132,7 @@ TEST_F(FinalBossFight, ATimeOutOpensTheTunnelOnlyWhenItShattersAndLeavesNoStrayS
 
 TEST_F(FinalBossFight, EachAttackLastsItsTimeAndSendsItsShots) {
     const struct {
-        FinalBoss::State attack, then;
+        FinalBossState attack, then;
         int updates;
         ActorType shot;
         int count;

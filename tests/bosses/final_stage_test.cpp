@@ -7,8 +7,6 @@
 
 namespace {
 
-using enum FinalBoss::State;
-
 class FinalStage : public RunningGame {
 protected:
     static constexpr int MOON_BASE_ENTRY = 2;

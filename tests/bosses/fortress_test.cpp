@@ -48,7 +48,7 @@ TEST_F(Fortress, TheRaiderTurnsTheShorterWayUntilItFacesThePlayer) {
 
 TEST_F(Fortress, APodBurstsIntoFourRingsOfMissilesOrSixRowsOfBombs) {
     for (const bool bombs : {false, true}) {
-        act_as({.y = 100, .z = Raider::ENTRY.z}, throw_pod);
+        act_as({.y = 100, .z = Raider::ENTRY.z}, throw_raider_pod);
         Actor& pod = actors[last_spawned_slot];
         pod.d6 = bombs;
         watch(pod, 400, [] { return count_of(ACTOR_STAGE6_BOSS_POD) == 0; });
