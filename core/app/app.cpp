@@ -18,6 +18,8 @@
 #include "core/input/replay.h"
 #include "platform/window.h"
 #include "render/display.h"
+#include "render/overlays.h"
+#include "render/pixel_particles.h"
 
 namespace {
 
@@ -73,6 +75,15 @@ void handle_event(platform::Event event) {
     }
 }
 
+// The system hands out a page of memory when it is first written, which is slow. Left to the first stage,
+// that would be most of the time that its load takes.
+void claim_large_tables() {
+    pixel_particles.fill({});
+    brightness_map.fill(0);
+    draw_list.fill({});
+    polygon_list.fill({});
+}
+
 }  // namespace
 
 bool start_up(const std::filesystem::path& folder) {
@@ -88,6 +99,7 @@ bool start_up(const std::filesystem::path& folder) {
         release_everything();
         return false;
     }
+    claim_large_tables();
     demo_replays = find_builtin_resource("DEMODATA2", RESOURCE_RCDATA);
     pace_anchor_ms = platform::milliseconds();
     return true;
