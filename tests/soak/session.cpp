@@ -39,7 +39,7 @@ void Session::choose_settings() {
         .fast_screen = dice_.below(3),
         .present_scale = 1 + dice_.below(2),
         .translucency_off = dice_.below(2),
-        .renderer = dice_.below(4),
+        .renderer = dice_.below(2) + (dice_.one_in(3) ? RENDERER_D3D : RENDERER_SYSTEM),  // 3D is far slower
         .draw_rate = 1 + dice_.below(2),
         .sound_mode = dice_.below(3),
         .force_feedback = dice_.below(2),
