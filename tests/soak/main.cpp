@@ -10,9 +10,9 @@ constexpr int EXIT_BAD_USAGE = 2;
 constexpr long DEFAULT_TICK_LIMIT = 40000;
 
 void print(const Tally& tally) {
-    std::cout << tally.ticks << " ticks, " << tally.ticks_with_full_table
-              << " with a full table; surfaces lost " << tally.surface_losses << " times, the focus "
-              << tally.focus_losses << " times; actor types";
+    std::cout << tally.ticks << " ticks, " << tally.ticks_in_play << " in play, "
+              << tally.ticks_with_full_table << " with a full table; surfaces lost " << tally.surface_losses
+              << " times, the focus " << tally.focus_losses << " times; actor types";
     for (const ActorType type : tally.actor_types) std::cout << ' ' << type;
     std::cout << '\n';
 }

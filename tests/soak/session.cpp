@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include "core/actors/actors.h"
+#include "core/actors/collision.h"
 #include "core/actors/script_reader.h"
 #include "core/data/run_state.h"
 #include "platform/device3d.h"
+#include "stage/scripts/waves.h"
 #include "tests/support/tower_director.h"
 
 namespace {
@@ -16,11 +18,20 @@ using enum platform::Key;
 
 constexpr StageNumber STAGES[] = {STAGE_OCEAN, STAGE_FORTRESS, STAGE_MOON_BASE, STAGE_ORBIT, STAGE_TOWER};
 constexpr int TICKS_FROM_LOGO = 12000;
+constexpr int USUAL_SCRIPT_INTERVAL = 15;
 
 // No behaviour has this number, so such an actor only takes up its slot.
 constexpr ActorType BALLAST{3};
 
+bool in_play() { return scene == SCENE_STAGE && scene_tick > 0 && stage_number != STAGE_ORDER_ENDING; }
 bool is_free(const Actor& actor) { return actor.flags == 0; }
+
+// Random play alone would seldom see a boss's later forms.
+void wear_enemies_down() {
+    for (Actor& actor : actors) {
+        if (actor.collision_class == CLASS_ENEMY && !actor.dying()) actor.hp -= actor.hp / 16;
+    }
+}
 
 }  // namespace
 
@@ -28,7 +39,9 @@ Session::Session(u32 seed, Tally& tally) : dice_(seed), tally_(tally) {
     if (const u32 place = seed % (std::size(STAGES) + 1); place < std::size(STAGES)) order_entry_ = place;
     invulnerable_ = !dice_.one_in(5);
     uses_hot_keys_ = dice_.one_in(3);
-    script_interval_ = dice_.one_of({15, 15, 4, 0});
+    watches_staff_roll_ = dice_.one_in(10);
+    wears_enemies_down_ = dice_.one_in(2);
+    script_interval_ = dice_.one_of({USUAL_SCRIPT_INTERVAL, 4, 0});
     choose_settings();
     choose_machine();
     game_.machine.clock.tick_count = seed;
@@ -89,7 +102,7 @@ bool Session::play(long limit) {
 void Session::run_tick() {
     work_keys();
     cause_faults();
-    if (scene == SCENE_STAGE && scene_tick > 0 && stage_number != STAGE_ORDER_ENDING) {
+    if (in_play()) {
         direct_stage();
         crowd_actor_table();
     }
@@ -107,8 +120,7 @@ void Session::work_keys() {
          {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_LEFT_CTRL, KEY_X, KEY_C}) {
         if (dice_.one_in(25)) keys.flip(key);
     }
-    // Leaves the staff roll to run, now and then.
-    if (stage_number == STAGE_ORDER_ENDING && !uses_hot_keys_) keys.reset();
+    if (watches_staff_roll_ && scene == SCENE_STAGE && stage_number == STAGE_ORDER_ENDING) keys.reset();
     for (const platform::Key key : {KEY_HOME, KEY_F1, KEY_F2, KEY_F3}) {
         keys[key] = uses_hot_keys_ && dice_.one_in(500);
     }
@@ -146,12 +158,17 @@ void Session::crowd_actor_table() {
 
 void Session::direct_stage() {
     debug_invulnerable = invulnerable_;
-    stage_script_interval = script_interval_;
+    // A hurried script crowds the screen, but must leave the boss its time.
+    const Bytes done = stage_script_data.first(stage_script_pos);
+    const bool boss_has_come = std::ranges::find(done, SCRIPT_BOSS) != done.end();
+    stage_script_interval = boss_has_come ? USUAL_SCRIPT_INTERVAL : script_interval_;
+    if (wears_enemies_down_ && dice_.one_in(50)) wear_enemies_down();
     if (stage_number == STAGE_TOWER && pause_latch < PAUSE_FOCUS_LOST) direct_tower();
 }
 
 void Session::take_stock() {
     ++tally_.ticks;
+    if (in_play()) ++tally_.ticks_in_play;
     if (std::none_of(actors.begin() + FIRST_ACTOR_SLOT, actors.end(), is_free))
         ++tally_.ticks_with_full_table;
     if (!first_of_pair()) return;

@@ -11,6 +11,7 @@
 
 struct Tally {
     long ticks = 0;
+    long ticks_in_play = 0;  // in a stage
     long ticks_with_full_table = 0;
     long surface_losses = 0;
     long focus_losses = 0;
@@ -43,6 +44,8 @@ private:
     std::optional<int> order_entry_;  // where it begins; without one, at the logo
     bool invulnerable_ = false;
     bool uses_hot_keys_ = false;
+    bool watches_staff_roll_ = false;
+    bool wears_enemies_down_ = false;
     int script_interval_ = 0;
     int crowded_ticks_left_ = 0;
 };
