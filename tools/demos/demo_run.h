@@ -17,7 +17,7 @@ struct Demo {
 
 // Each is about a minute long. The first two end where the view changes.
 constexpr std::array<Demo, 3> DEMOS = {{
-    {.name = "ocean", .number = 1, .slot = 0, .ticks = 3040},
+    {.name = "ocean", .number = 1, .slot = 0, .ticks = 2970},
     {.name = "fortress", .number = 2, .slot = 4, .ticks = 3200},
     {.name = "moon_base", .number = 0, .slot = 8, .ticks = 3000},
 }};

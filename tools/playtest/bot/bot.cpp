@@ -14,6 +14,7 @@ constexpr float NERVE = 3, NERVE_AT_BOSS = 25;
 
 constexpr int TRIGGER_PATIENCE = 30;  // updates; a gun that is let go must warm up again
 constexpr int HEAT_TO_LET_GO = 120;
+constexpr int LOCK_LEVEL_TO_FIRE = 40;  // the second of the four blasts; the others are not worth the wait
 
 float pace_of_ship(bool second_button) {
     if (!ship_no_lockon) return 5.5f;
@@ -24,7 +25,8 @@ float pace_of_ship(bool second_button) {
 bool keeps_charging(PlayerShip ship, const Quarry& quarry, const Route& route) {
     if (ship.hold == 0) return quarry.for_lock && route.updates_to_hit > HORIZON;
     if (ship.hold <= HOLD_LOCKS_ON) return true;
-    return quarry.for_lock && !lock_on_active && route.updates_to_hit > HORIZON / 2;
+    const bool ripe = lock_on_active && ship.lock_level >= LOCK_LEVEL_TO_FIRE;
+    return (quarry.for_lock || lock_on_active) && !ripe && route.updates_to_hit > HORIZON / 2;
 }
 
 // A whole squadron downed, and nothing else in the sky.

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float STICK_MOVE = 0.7f;  // the price of each change
-constexpr float TRAVEL = 0.04f;     // and of each update in motion, so that it rests when it may
+constexpr float STICK_MOVE = 1.5f;  // the price of each change
+constexpr float TRAVEL = 0.12f;     // and of each update in motion, so that it rests when it may
 constexpr float DISCOUNT = 0.93f;   // what is later is less certain
 constexpr int PERIL_UPDATES = 5;
 constexpr float ROLL_LENGTH = 65;
