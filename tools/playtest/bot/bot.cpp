@@ -14,7 +14,8 @@ constexpr float NERVE = 3, NERVE_AT_BOSS = 25;
 
 constexpr int TRIGGER_PATIENCE = 30;  // updates; a gun that is let go must warm up again
 constexpr int HEAT_TO_LET_GO = 120;
-constexpr int LOCK_LEVEL_TO_FIRE = 40;  // the second of the four blasts; the others are not worth the wait
+// Enough for the second of the four blasts. A boss suffers most from a run of the first.
+constexpr int LOCK_LEVEL_TO_FIRE = 40;
 
 float pace_of_ship(bool second_button) {
     if (!ship_no_lockon) return 5.5f;
@@ -22,10 +23,10 @@ float pace_of_ship(bool second_button) {
 }
 
 // Letting go too early would be a roll, so a charge that is begun is seen through.
-bool keeps_charging(PlayerShip ship, const Quarry& quarry, const Route& route) {
+bool keeps_charging(PlayerShip ship, const Quarry& quarry, const Route& route, bool faces_heavy) {
     if (ship.hold == 0) return quarry.for_lock && route.updates_to_hit > HORIZON;
     if (ship.hold <= HOLD_LOCKS_ON) return true;
-    const bool ripe = lock_on_active && ship.lock_level >= LOCK_LEVEL_TO_FIRE;
+    const bool ripe = lock_on_active && (faces_heavy || ship.lock_level >= LOCK_LEVEL_TO_FIRE);
     return (quarry.for_lock || lock_on_active) && !ripe && route.updates_to_hit > HORIZON / 2;
 }
 
@@ -65,7 +66,7 @@ u16 Bot::decide(PlayerShip ship) {
     const bool tapped = ship.hold > 0 && ship.hold < HOLD_LOCKS_ON;
     const bool rolls = route.peril > (faces_heavy ? NERVE_AT_BOSS : NERVE) || has_earned_victory_roll(quarry);
     if (rolls && tapped) return Navigator::stick_for_roll(chart_) | trigger;
-    const bool second_button = rolls ? ship.hold == 0 : keeps_charging(ship, quarry, route);
+    const bool second_button = rolls ? ship.hold == 0 : keeps_charging(ship, quarry, route, faces_heavy);
     return route.stick | trigger | (second_button ? INPUT_B : 0);
 }
 

@@ -10,6 +10,8 @@ constexpr float SLACK = 1.5f;     // the ship's pace is uneven
 constexpr float NEAR_MISS = 6;    // the danger at a hair's breadth
 constexpr float LEAST_BERTH = 9;  // units
 constexpr float BOSS_BERTH = 70;  // its guns give no warning from closer
+// A beam is laid anew in every update, so the radar cannot see it move.
+constexpr float WANDERING_BEAM_BERTH = 33, SWEEPING_BEAM_BERTH = 60;
 
 Point touching_distance(const Actor& a, const Actor& b) {
     return {static_cast<float>(a.half_x + b.half_x), static_cast<float>(a.half_y + b.half_y),
@@ -19,6 +21,8 @@ Point touching_distance(const Actor& a, const Actor& b) {
 float berth_for(const Contact& contact, int t) {
     const bool is_craft = contact.actor->collision_class & COLLIDE_TARGET;
     if (is_heavy(*contact.actor)) return BOSS_BERTH;
+    if (contact.actor->type == ACTOR_CHAIN_BULLET) return WANDERING_BEAM_BERTH;
+    if (contact.actor->type == ACTOR_STRAIGHT_CHAIN_BULLET) return SWEEPING_BEAM_BERTH;
     return LEAST_BERTH + (is_craft ? 8 : 0) + contact.doubt * static_cast<float>(t);
 }
 
