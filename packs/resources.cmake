@@ -1,17 +1,21 @@
 # Rules that bake every source named in a resource list into BAKED_DIR, and the list into an archive.
 
+set(PALETTE_BITMAP_BYTES 77864)  # as in baker/pack/bitmap.h
+set(SOUND_TABLE ${ASSETS_DIR}/tables/sounds_with_ending.table)  # gives each sound its format
+
+file(GLOB demo_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/demos/*.demo)
+file(GLOB table_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/tables/*.table)
+
+# The `bake` command for each kind of source.
+set(bake_command.sheet picture)
 set(bake_command.model model)
+set(bake_command.abc music)
+set(bake_command.sfx effect)
 set(bake_command.timeline script)
 set(bake_command.paths paths)
 set(bake_command.table sound-table)
 set(bake_command.bytes bytes)
 set(bake_command.txt staff)
-
-set(PALETTE_BITMAP_BYTES 77864)
-
-file(GLOB demo_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/demos/*.demo)
-file(GLOB table_sources CONFIGURE_DEPENDS ${ASSETS_DIR}/tables/*.table)
-file(GLOB model_parts CONFIGURE_DEPENDS ${ASSETS_DIR}/models/parts/*.inc)
 
 # Where `bake pack` looks for what a source became.
 function(baked_file result type stem)
@@ -28,26 +32,30 @@ function(add_bake_rule source size output)
     cmake_path(GET source STEM stem)
     cmake_path(GET source EXTENSION extension)
     set(command ${bake_command${extension}})
-    if(extension STREQUAL .sheet)
-        set(command picture)
+    set(arguments "")
+    set(inputs "")
+    if(source STREQUAL "demos")
+        set(command demos)
+        set(inputs ${demo_sources})
+    elseif(NOT command)
+        message(FATAL_ERROR "assets/${source} is no kind of source that the baker knows")
+    elseif(command MATCHES "picture|model|sound-table")
+        set(inputs DEPFILE ${output}.d)  # the baker lists what the source includes
+    elseif(command MATCHES "music|effect")
+        set(arguments ${SOUND_TABLE} ${size})
+        set(inputs ${table_sources})
+    endif()
+
+    if(command STREQUAL "music")
+        list(APPEND arguments ${SOUND_FONT})
+    elseif(command STREQUAL "picture")
+        add_custom_target(picture-${stem} DEPENDS ${output})
         if(size EQUAL PALETTE_BITMAP_BYTES)
             set(command palette-picture)
         endif()
-        set(inputs DEPFILE ${output}.d)
-        add_custom_target(picture-${stem} DEPENDS ${output})
-    elseif(extension STREQUAL .model)
-        set(inputs ${model_parts})
-    elseif(extension STREQUAL .table)
-        set(inputs ${table_sources})
-    elseif(source STREQUAL demos)
-        set(command demos)
-        set(inputs ${demo_sources})
-    elseif(extension MATCHES "abc|sfx")
-        add_sound_rule(${source} ${size} ${output})
-        return()
     endif()
     add_custom_command(OUTPUT ${output}
-        COMMAND bake ${command} ${ASSETS_DIR}/${source} ${output}
+        COMMAND bake ${command} ${ASSETS_DIR}/${source} ${arguments} ${output}
         DEPENDS bake ${ASSETS_DIR}/${source} ${inputs}
         COMMENT "Baking ${source}" VERBATIM)
 endfunction()

@@ -39,11 +39,11 @@ void write_file(const Path& path, Bytes bytes) {
     if (!file.flush()) throw Error(path, "cannot be written");
 }
 
-void write_depfile(const Path& depfile, const Path& output, const std::set<Path>& inputs) {
+void write_depfile(const Path& output, const std::set<Path>& inputs) {
     std::string rule = escaped_for_make(output) + ":";
     for (const Path& input : inputs) rule += " \\\n  " + escaped_for_make(input);
     rule += '\n';
-    write_file(depfile, Blob(rule.begin(), rule.end()));
+    write_file(Path(output) += ".d", Blob(rule.begin(), rule.end()));
 }
 
 void put_u16(Blob& blob, size_t offset, u16 value) {

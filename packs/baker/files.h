@@ -24,8 +24,8 @@ Blob read_file(const Path& path);
 std::string read_text(const Path& path);
 void write_file(const Path& path, Bytes bytes);
 
-// Tells the build, in Make's syntax, which files `output` was made from.
-void write_depfile(const Path& depfile, const Path& output, const std::set<Path>& inputs);
+// Tells the build, in Make's syntax, which files `output` was made from: in a file of its name plus `.d`.
+void write_depfile(const Path& output, const std::set<Path>& inputs);
 
 // Little-endian stores into a blob that is already large enough.
 void put_u16(Blob& blob, size_t offset, u16 value);

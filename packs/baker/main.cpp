@@ -11,6 +11,7 @@
 #include "packs/baker/pack/archive.h"
 #include "packs/baker/pack/pack.h"
 #include "packs/baker/pictures/picture.h"
+#include "packs/baker/source_text.h"
 
 namespace {
 
@@ -28,14 +29,20 @@ void convert(const Paths& paths) {
     write_file(paths[1], bake(paths[0]));
 }
 
+template <Blob (*bake)(const Path&)>
+void convert_with_includes(const Paths& paths) {
+    convert<bake>(paths);
+    write_depfile(paths[1], files_included_by(paths[0]));
+}
+
 constexpr Command COMMANDS[] = {
     {"picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::SIXTEEN_BIT); }},
     {"palette-picture", "RECIPE OUT.png", [](const Paths& p) { bake_picture(p[0], p[1], Colours::PALETTE); }},
-    {"model", "SOURCE OUT", convert<bake_model>},
+    {"model", "SOURCE OUT", convert_with_includes<bake_model>},
     {"script", "SOURCE OUT", convert<bake_script>},
     {"paths", "SOURCE OUT", convert<bake_paths>},
     {"demos", "FOLDER OUT", convert<bake_demos>},
-    {"sound-table", "SOURCE OUT", convert<bake_sound_table>},
+    {"sound-table", "SOURCE OUT", convert_with_includes<bake_sound_table>},
     {"music", "SCORE TABLE BYTES SOUND_FONT OUT",
      [](const Paths& p) { bake_music(p[0], p[1], std::stoul(p[2]), p[3], p[4]); }},
     {"effect", "RECIPE TABLE BYTES OUT",

@@ -1,6 +1,7 @@
 // Splits text sources into lines and words.
 #include "packs/baker/source_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -16,6 +17,30 @@ bool parse_whole(std::string_view text, Number& value, Base... base) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+struct Inclusion {
+    static constexpr int DEEPEST = 8;
+
+    std::vector<Line> lines;
+    std::set<Path> files;
+
+    explicit Inclusion(const Path& file) { add(file, 0); }
+
+    void add(const Path& file, int depth) {
+        files.insert(file);
+        for (const Line& line : read_lines(file)) {
+            if (line.word(0) != "include") {
+                lines.push_back(line);
+                continue;
+            }
+            line.expect_words(2);
+            const Path included = file.parent_path() / line.word(1);
+            if (!is_regular_file(included)) line.fail("there is no " + line.word(1));
+            if (depth == DEEPEST) line.fail("this file includes itself");
+            add(included, depth + 1);
+        }
+    }
+};
+
 }  // namespace
 
 void Line::fail(const std::string& what) const {
@@ -25,6 +50,10 @@ void Line::fail(const std::string& what) const {
 void Line::expect_words(size_t count) const {
     if (words.size() == count) return;
     fail("expected " + std::to_string(count) + " words, found " + std::to_string(words.size()));
+}
+
+void Line::expect_words(size_t fewest, size_t most) const {
+    expect_words(std::clamp(words.size(), fewest, most));
 }
 
 const std::string& Line::word(size_t index) const {
@@ -77,5 +106,9 @@ std::vector<Line> read_lines(const Path& file) {
     }
     return lines;
 }
+
+std::vector<Line> read_lines_with_includes(const Path& file) { return Inclusion(file).lines; }
+
+std::set<Path> files_included_by(const Path& file) { return Inclusion(file).files; }
 
 }  // namespace baker

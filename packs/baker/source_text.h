@@ -16,6 +16,7 @@ struct Line {
 
     [[noreturn]] void fail(const std::string& what) const;
     void expect_words(size_t count) const;
+    void expect_words(size_t fewest, size_t most) const;
 
     const std::string& word(size_t index) const;
     double real(size_t index) const { return to_real(word(index)); }
@@ -28,6 +29,12 @@ struct Line {
 
 // The lines of a file that hold at least one word.
 std::vector<Line> read_lines(const Path& file);
+
+// The same, with the lines of another file in place of each `include FILE`, found from the includer's folder.
+std::vector<Line> read_lines_with_includes(const Path& file);
+
+// The file and all that it includes.
+std::set<Path> files_included_by(const Path& file);
 
 // Every line of a file as it stands, for the sources in which spaces or `#` are content.
 std::vector<std::string> read_raw_lines(const Path& file);

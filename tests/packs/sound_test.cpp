@@ -11,6 +11,7 @@
 #include "packs/baker/audio/score.h"
 #include "packs/baker/data/tables.h"
 #include "packs/baker/process.h"
+#include "packs/baker/source_text.h"
 #include "tests/packs/source_folder.h"
 
 namespace {
@@ -38,13 +39,13 @@ Samples decode(Bytes pcm, int bits) {
 // What the game plays of every "music" or "effect" record.
 Sounds sounds_of(const std::string& kind) {
     Sounds sounds;
-    for (const Line& record : read_sound_records(ASSETS_DIR "/tables/sounds_with_ending.table")) {
-        const std::string& name = record.word(2);
+    for (const Line& record : read_lines_with_includes(ASSETS_DIR "/tables/sounds_with_ending.table")) {
+        const std::string& name = record.word(SOUND_NAME);
         if (record.word(0) != kind || name == "WAVE_DUMMY") continue;
         Blob pcm = read_file(baked_file(name));
-        pcm.resize(std::min<size_t>(pcm.size(), std::stoul(record.word(5))));
+        pcm.resize(std::min<size_t>(pcm.size(), std::stoul(record.word(SOUND_LENGTH))));
         const bool is_riff = std::equal(pcm.begin(), pcm.begin() + 4, "RIFF");
-        sounds[name] = decode(Bytes(pcm).subspan(is_riff ? 44 : 0), std::stoi(record.word(4)));
+        sounds[name] = decode(Bytes(pcm).subspan(is_riff ? 44 : 0), std::stoi(record.word(SOUND_BITS)));
     }
     return sounds;
 }
@@ -141,30 +142,23 @@ TEST_F(SoundBaker, NoiseIsTheSameEveryTime) {
 }
 
 TEST_F(SoundBaker, RefusalsNameTheFile) {
-    const struct {
-        std::string name, text, complaint;
-    } cases[] = {
-        {"a.abc", HEADER + "K:C\nC4 | D3 |\n", ":7: a bar is too short"},
-        {"a.abc", HEADER + "K:C\nC4 | D4\n", ":7: the line does not end on a bar"},
-        {"a.abc", HEADER + "K:C\nC4 :|\n", ":7: cannot count"},
-        {"a.abc", HEADER + "K:C\nV:1\nC4 | D4 |\nV:2\nC4 |\n", ": voice 2 of the tune has a different"},
-        {"a.abc", HEADER + "P:AB\nK:C\nP:A\nC4 |\n", ": part B has no bars"},
-        {"a.abc", HEADER + "K:C\nC4 | D4 | E4 |\n", ": its 6.0"},
-        {"a.abc", HEADER + "K:C\nC4- | D4 |\n", ": abc2midi objects"},
-        {"a.sfx", "\nlayer hiss 0 0 0 1 0 synth nonsense\n", ":2: sox failed"},
-        {"a.sfx", "peak 3\n", ":1: the peak is above"},
-        {"a.sfx", "peak -3\n", ": makes no sound"},
+    const auto track = [&](const Path& file) {
+        render_track(file, SOUND_FONT, {MUSIC_RATE, 8 * BEAT}, folder / "a");
     };
-    for (const auto& [name, text, complaint] : cases) {
-        const Path file = source(name, text);
-        try {
-            if (name == "a.abc") render_track(file, SOUND_FONT, {MUSIC_RATE, 8 * BEAT}, folder / "a");
-            if (name == "a.sfx") render_effect(file, {11025, 8, 1000}, folder / "a");
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const Error& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(file.string() + complaint)) << error.what();
-        }
-    }
+    expect_refusals("a.abc", track,
+                    {{HEADER + "K:C\nC4 | D3 |\n", ":7: a bar is too short"},
+                     {HEADER + "K:C\nC4 | D4\n", ":7: the line does not end on a bar"},
+                     {HEADER + "K:C\nC4 :|\n", ":7: cannot count"},
+                     {HEADER + "K:C\nV:1\nC4 | D4 |\nV:2\nC4 |\n", ": voice 2 of the tune has a different"},
+                     {HEADER + "P:AB\nK:C\nP:A\nC4 |\n", ": part B has no bars"},
+                     {HEADER + "K:C\nC4 | D4 | E4 |\n", ": its 6.0"},
+                     {HEADER + "K:C\nC4- | D4 |\n", ": abc2midi objects"}});
+
+    const auto effect = [&](const Path& file) { render_effect(file, {11025, 8, 1000}, folder / "a"); };
+    expect_refusals("a.sfx", effect,
+                    {{"\nlayer hiss 0 0 0 1 0 synth nonsense\n", ":2: sox failed"},
+                     {"peak 3\n", ":1: the peak is above"},
+                     {"peak -3\n", ": makes no sound"}});
 }
 
 }  // namespace

@@ -42,10 +42,9 @@ Samples perform(const Path& score, const Path& sound_font, int rate, double spee
                  "-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.level=0.6", "-r", "22050", "-O",
                  "float", "-F", wave.string(), sound_font.string(), midi.string()});
 
-    // Deep bass would spend the eight bits on what small speakers lose; the shelf makes up for the missing
-    // top.
     char exact_speed[32];
     std::snprintf(exact_speed, sizeof exact_speed, "%.10f", speed);
+    // Deep bass would spend the eight bits on what small speakers lose. The treble makes up for the lost top.
     const Samples samples = run_sox({wave.string()},
                                     {"channels", "1", "speed", exact_speed, "rate", std::to_string(rate),
                                      "highpass", "55", "treble", "+3", "2800"},

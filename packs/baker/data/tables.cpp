@@ -25,29 +25,33 @@ void append_big_endian(Blob& blob, u32 value) {
 }
 
 Blob sound_record(const Line& line) {
-    const std::string& name = line.word(2);
+    const std::string& name = line.word(SOUND_NAME);
     if (name.size() > LONGEST_SOUND_NAME) line.fail("the name is too long");
-    const int rate = line.integer(3, 1, 48000);
-    const auto bits = static_cast<u8>(line.integer(4, 8, 16));
-    const bool gives_byte_rate = line.word(0) == "effect" && line.words.size() > 6;
+    const int rate = line.integer(SOUND_RATE, 1, 48000);
+    const auto bits = static_cast<u8>(line.integer(SOUND_BITS, 8, 16));
+    if (bits != 8 && bits != 16) line.fail("a sample has 8 or 16 bits");
+    const bool gives_byte_rate = line.word(0) == "effect" && line.words.size() > SOUND_BYTE_RATE;
 
     Blob record = {1};  // channels
     append_big_endian(record, rate);
-    append_big_endian(record, gives_byte_rate ? line.integer(6, 1, INT_MAX) : rate * bits / 8);
+    append_big_endian(record, gives_byte_rate ? line.integer(SOUND_BYTE_RATE, 1, INT_MAX) : rate * bits / 8);
     record.insert(record.end(), {static_cast<u8>(bits / 8), bits, 0});
-    append_big_endian(record, line.integer(5, 1, INT_MAX));
+    append_big_endian(record, line.integer(SOUND_LENGTH, 1, INT_MAX));
     record.insert(record.end(), name.begin(), name.end());
     return record;
 }
 
-void fill_sound_table(Blob& table, const Path& source) {
-    for (const Line& line : read_sound_records(source)) {
+}  // namespace
+
+Blob bake_sound_table(const Path& source) {
+    Blob table(SOUND_TABLE_BYTES);
+    for (const Line& line : read_lines_with_includes(source)) {
         int record = 0;
         if (line.word(0) == "music") {
-            record = line.integer(1, 0, MUSIC_COUNT - 1);
-            table[record] = static_cast<u8>(line.integer(6, 0, 99));
+            record = line.integer(SOUND_INDEX, 0, MUSIC_COUNT - 1);
+            table[record] = static_cast<u8>(line.integer(SOUND_CD_TRACK, 0, 99));
         } else if (line.word(0) == "effect") {
-            record = FIRST_EFFECT_RECORD + line.integer(1, 0, EFFECT_COUNT - 1);
+            record = FIRST_EFFECT_RECORD + line.integer(SOUND_INDEX, 0, EFFECT_COUNT - 1);
         } else {
             line.fail("unknown statement '" + line.word(0) + "'");
         }
@@ -55,26 +59,6 @@ void fill_sound_table(Blob& table, const Path& source) {
         if (*start != 0) line.fail("this index already has a record");
         std::ranges::copy(sound_record(line), start);
     }
-}
-
-}  // namespace
-
-std::vector<Line> read_sound_records(const Path& source) {
-    std::vector<Line> records;
-    for (const Line& line : read_lines(source)) {
-        if (line.word(0) == "include") {
-            std::ranges::move(read_sound_records(source.parent_path() / line.word(1)),
-                              back_inserter(records));
-        } else {
-            records.push_back(line);
-        }
-    }
-    return records;
-}
-
-Blob bake_sound_table(const Path& source) {
-    Blob table(SOUND_TABLE_BYTES);
-    fill_sound_table(table, source);
     return table;
 }
 

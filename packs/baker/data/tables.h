@@ -1,7 +1,7 @@
 // The small resources: sound tables, plain bytes and the staff roll.
 #pragma once
 
-#include "packs/baker/source_text.h"
+#include "packs/baker/files.h"
 
 namespace baker {
 
@@ -11,7 +11,16 @@ namespace baker {
 //     music  INDEX NAME RATE BITS LENGTH CD_TRACK
 //     effect INDEX NAME RATE BITS LENGTH [BYTES_PER_SECOND]
 Blob bake_sound_table(const Path& source);
-std::vector<Line> read_sound_records(const Path& source);  // its lines, with those of what it includes
+
+enum SoundColumn {
+    SOUND_INDEX = 1,
+    SOUND_NAME,
+    SOUND_RATE,
+    SOUND_BITS,
+    SOUND_LENGTH,
+    SOUND_CD_TRACK,
+    SOUND_BYTE_RATE = SOUND_CD_TRACK
+};
 
 // Bytes written out (.bytes): numbers, or VALUE*COUNT for a run.
 Blob bake_bytes(const Path& source);

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 
 namespace baker {
 namespace {
+
+constexpr u16 DARKEST_GREY = 0x0821;
 
 Mesh with_each_point(Mesh mesh, const std::function<void(Point&)>& change) {
     for (Face& face : mesh) std::ranges::for_each(face.corners, change);
@@ -30,7 +33,7 @@ Point normal_of(const Outline& corners) {
 
 }  // namespace
 
-u16 plain_colour(u16 colour) { return is_slot(colour) ? 0x0821 : colour; }
+u16 plain_colour(u16 colour) { return is_slot(colour) ? DARKEST_GREY : colour; }
 
 u16 dimmed(u16 colour, double factor) {
     if (is_slot(colour)) return colour;

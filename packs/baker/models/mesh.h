@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "platform/types.h"
@@ -18,6 +17,8 @@ struct Face {
 };
 
 using Mesh = std::vector<Face>;
+
+inline constexpr int MOST_FACES = 1800;  // all that one frame can draw
 
 // The colours that the game replaces with a texture.
 inline constexpr std::array<u16, 3> RECOLOUR_SLOTS = {0x0001, 0x0020, 0x0800};

@@ -1,4 +1,4 @@
-// Resampling, bloom and sharpening.
+// Resampling, and the filters that a layer can ask for.
 #include "packs/baker/pictures/image.h"
 
 #include <algorithm>

@@ -20,7 +20,7 @@ void bake_picture(const Path& recipe, const Path& output, Colours colours) {
         write_png(output, colours == Colours::PALETTE ? reduce_to_palette(sheet) : reduce_to_16_bits(sheet),
                   false);
     }
-    write_depfile(output.string() + ".d", output, inputs);
+    write_depfile(output, inputs);
 }
 
 }  // namespace baker

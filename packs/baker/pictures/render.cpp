@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "packs/baker/pictures/png_file.h"
+#include "packs/baker/pictures/render_cache.h"
 #include "packs/baker/process.h"
 
 namespace baker {
@@ -83,7 +84,7 @@ Image render_layer(const Layer& layer, const PictureFolders& folders) {
     const std::string name =
         source.stem().string() + "-" + fingerprint(command, files_used_by(layer.source, folders.sources));
     const Path render = folders.renders / (name + ".png");
-    if (exists(render)) return read_png(render);
+    if (claim_render(render)) return read_png(render);
 
     // Another sheet may be drawing the same layer right now: only whole files get the final name.
     create_directories(folders.renders);
@@ -95,6 +96,7 @@ Image render_layer(const Layer& layer, const PictureFolders& folders) {
         layer.line.fail(without_credits(error.what()));
     }
     rename(draft, render);
+    trim_render_cache(folders.renders);
     return read_png(render);
 }
 
