@@ -15,7 +15,7 @@ TEST_F(ModelBaker, RefusalsNameTheFileAndTheLine) {
                      {"move 1 2 3 4\nend\n", ":1: expected 4 words"},
                      {"loft caped\nend\n", ":1: unknown option 'caped'"},
                      {"box 0 0 0 1 1 1 xy\n", ":1: 'xy' is not a side"},
-                     {"limit 5\nbox 0 0 0 1 1 1\n", ": has 6 faces"},
+                     {"repeat 301 2 0 0\nbox 0 0 0 1 1 1\nend\n", ": has 1806 faces"},
                      {"\ninclude a.model\n", ":2: this file includes itself"}});
 }
 

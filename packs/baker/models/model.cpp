@@ -29,10 +29,10 @@ void put_face(Blob& blob, size_t record, const Face& face, double unit) {
 }  // namespace
 
 Blob bake_model(const Path& source) {
-    const auto [mesh, unit, limit] = read_model(source);
-    if (mesh.empty() || std::ssize(mesh) > limit) {
+    const auto [mesh, unit] = read_model(source);
+    if (mesh.empty() || std::ssize(mesh) > MOST_FACES) {
         throw Error(source, "has " + std::to_string(mesh.size()) + " faces; it may have 1 to " +
-                                std::to_string(limit));
+                                std::to_string(MOST_FACES));
     }
     Blob blob(HEADER_BYTES + FACE_BYTES * mesh.size());
     put_u32(blob, FACE_COUNT_OFFSET, static_cast<u32>(mesh.size()));

@@ -1,7 +1,6 @@
 // Polygon models as text (.model). Faces wind anticlockwise seen from outside, as in OBJ files.
 //
 //     include FILE               the lines of another file, found from this one's folder
-//     limit N                    refuse the model if it has more faces
 //     unit N                     model units to one unit of this file; the game's models are 65536 wide
 //     colour NAME RRGGBB         names a colour
 //     use NAME                   colours what follows; slot_0001, slot_0020 and slot_0800 are the
@@ -29,7 +28,6 @@
 //                                `x` or `y` runs it along that axis, as in `section Y  X Z  X Z ...`
 //     cliff SEED LENGTH STEPS    rock along x that joins its own end, over lines of
 //                                `ledge Y Z STRAY_Y STRAY_Z`
-//     grid X Z DX DZ             ground from lines of `row Y Y Y ...`, starting at X, Z
 #pragma once
 
 #include "packs/baker/files.h"

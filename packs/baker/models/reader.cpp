@@ -80,9 +80,7 @@ private:
 
     bool read_setting(const Line& line, u16 colour) {
         const std::string& keyword = line.word(0);
-        if (keyword == "limit") {
-            model.limit = line.integer(1, 1, MOST_FACES);
-        } else if (keyword == "unit") {
+        if (keyword == "unit") {
             model.unit = line.real(1);
         } else if (keyword == "colour") {
             colours[line.word(1)] = to_rgb565(line.to_hex(line.word(2), 6));
@@ -103,7 +101,6 @@ private:
             const std::vector<Row> sections = read_rows(line, "section", colour);
             return read_loft(line, sections, colour);  // a `use` after the last section colours the lid
         }
-        if (keyword == "grid") return read_grid(line, read_rows(line, "row", colour));
         if (keyword == "cliff") return read_cliff(line, read_rows(line, "ledge", colour));
         if (const Modifier modify = find_modifier(line)) return modify(read_group(&line, colour), line);
         line.fail("unknown statement '" + keyword + "'");

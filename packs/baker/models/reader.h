@@ -9,7 +9,6 @@ namespace baker {
 struct Model {
     Mesh mesh;
     double unit = 1;
-    int limit = MOST_FACES;
 };
 
 Model read_model(const Path& source);

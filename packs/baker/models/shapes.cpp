@@ -1,4 +1,4 @@
-// Reads faces, boxes, plates, lofts, grids and cliffs.
+// Reads faces, boxes, plates, lofts and cliffs.
 #include "packs/baker/models/shapes.h"
 
 #include <algorithm>
@@ -101,23 +101,6 @@ Mesh read_loft(const Line& opener, const std::vector<Row>& sections, u16 lid_col
     }
     if (capped || has_word(opener, "lidded")) append(mesh, cap(last, lid_colour));
     return laid_along(mesh, opener);
-}
-
-Mesh read_grid(const Line& opener, const std::vector<Row>& rows) {
-    opener.expect_words(5);
-    const double left = opener.real(1), step_x = opener.real(3), step_z = opener.real(4);
-    double z = opener.real(2);
-    Mesh mesh;
-    Outline last;
-    for (const auto& [line, colour] : rows) {
-        Outline row;
-        for (size_t i = 1; i < line.words.size(); ++i)
-            row.push_back({left + (i - 1) * step_x, line.real(i), z});
-        if (!last.empty()) append(mesh, join(last, row, false, colour, line));
-        last = row;
-        z += step_z;
-    }
-    return mesh;
 }
 
 Mesh read_cliff(const Line& opener, const std::vector<Row>& ledges) {

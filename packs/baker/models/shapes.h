@@ -6,7 +6,7 @@
 
 namespace baker {
 
-// A line inside a loft, a grid or a cliff, with the colour in use there.
+// A line inside a loft or a cliff, with the colour in use there.
 struct Row {
     Line line;
     u16 colour = 0;
@@ -20,7 +20,6 @@ Mesh read_box(const Line& line, u16 colour);
 Mesh read_plate(const Line& line, u16 colour);
 
 Mesh read_loft(const Line& opener, const std::vector<Row>& sections, u16 lid_colour);
-Mesh read_grid(const Line& opener, const std::vector<Row>& rows);
 Mesh read_cliff(const Line& opener, const std::vector<Row>& ledges);
 
 }  // namespace baker
