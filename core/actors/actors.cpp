@@ -1,6 +1,8 @@
 // The actor table: spawning and the actor loop.
 #include "core/actors/actors.h"
 
+#include <utility>
+
 #include "core/data/scene.h"
 
 namespace {
@@ -82,6 +84,10 @@ void clear_tick_flags() {
 void clear_all_actors() {
     spawn_cursor = FIRST_ACTOR_SLOT;
     actors.fill({});
+}
+
+void free_actor_blocks() {
+    for (Actor& actor : actors) delete[] std::exchange(actor.memory_block, nullptr);
 }
 
 Actor* find_actor(int slot, int serial) {

@@ -43,6 +43,7 @@ struct Actor {
     s32 d0, d1, d2, d3, d4, d5, d6, d7;
     s32 e0, e1, e2;
     const Bytes* data_ptr;
+    u8* memory_block;  // from new[]; it goes when the scene ends. No actor has one at present
 
     bool has(ActorFlag flag) const { return (flags & flag) != 0; }
     bool dying() const { return has(ACTOR_FLAG_DYING); }
@@ -98,6 +99,7 @@ void reset_spawn_template();
 void run_actors();
 void clear_tick_flags();
 void clear_all_actors();
+void free_actor_blocks();
 
 // Runs the behaviour of `cur`. Defined above this layer, where all behaviours are known.
 void dispatch_behaviour();

@@ -68,6 +68,7 @@ void end_scene() {
     for (int slot = music_plays_on ? SOUND_SLOT_SHOT0 : SOUND_SLOT_MUSIC; slot < SOUND_SLOT_COUNT; ++slot) {
         stop_sound(static_cast<SoundSlot>(slot));
     }
+    free_actor_blocks();
     scene = next_scene;
     scene_tick = 0;
     tick_phase = 0;

@@ -12,6 +12,9 @@ void update_fortress();
 void set_up_moon();
 void update_moon();
 
+// For a sea that has just been loaded: once the storm is gathering, it is dark.
+void darken_sea_if_due();
+
 struct Lighting {
     double intensity;
     double ambient;

@@ -232,6 +232,10 @@ void ride_storm() {
 
 }  // namespace
 
+void darken_sea_if_due() {
+    if (stage_progress >= AMONG_CLOUDS) darken_sea();
+}
+
 void set_up_ocean() {
     scroll_speed = 14;
     for (const s32 y : {0, 2092, -2092}) {

@@ -134,7 +134,11 @@ TEST_F(Stage, TheOceanFliesItsRouteAndItsSeaDarkensForTheStorm) {
         updates_until([p = phase] { return stage_progress == p; });
         EXPECT_NEAR(scene_tick / 16, script_byte, 1) << "phase " << phase;
     }
-    EXPECT_EQ(sheet_pixel(5, 100, 100), bright >> 1 & 0x7BEF);
+    const u16 dark = bright >> 1 & 0x7BEF;
+    EXPECT_EQ(sheet_pixel(5, 100, 100), dark);
+    lose_surfaces();
+    tick(2);
+    EXPECT_EQ(sheet_pixel(5, 100, 100), dark) << "after the sheets were loaded anew";
     EXPECT_NE(
         updates_until([] { return std::ranges::count(actors, ACTOR_LIGHTNING_SEGMENT, &Actor::type) > 0; }),
         0);

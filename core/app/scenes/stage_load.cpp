@@ -120,4 +120,5 @@ void reload_stage_sheets() {
     for (const LateSheet& late : stage->late_sheets) {
         if (late.in_use()) load_sheet(late.load);
     }
+    if (stage->retouch_sheets) stage->retouch_sheets();
 }

@@ -3,6 +3,8 @@
 
 #include "core/app/scenes/stage_maps.h"
 #include "core/app/scenes/stage_sprites.h"
+#include "stage/backgrounds/backgrounds.h"
+#include "stage/backgrounds/moon.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ bool boss_phase_is() {
     return boss_phase == PHASE;
 }
 
-bool through_the_tunnel() { return stage_progress >= 16; }
+bool through_the_tunnel() { return stage_progress >= MOON_TUNNEL; }
 bool last_form_loaded() { return late_sheet_loaded == 1; }
 
 // In the boss battle, boss_phase also counts the bosses.
@@ -40,6 +42,7 @@ const StageTable OCEAN = {
     .late_sheets = {{boss_phase_is<BOSS_PHASE_WARNED>, {3, "IDB_SPR-B03"}},
                     {boss_phase_is<BOSS_PHASE_SECOND_FORM>, {3, "IDB_SPR-B04"}},
                     {boss_phase_is<BOSS_PHASE_SECOND_FORM>, {6, "IDB_SPR-B05"}}},
+    .retouch_sheets = darken_sea_if_due,
     .sprites = ocean_sprites(),
 };
 

@@ -33,6 +33,7 @@ struct StageTable {
     void (*read_maps)() = nullptr;  // runs before the sheets are loaded, and may borrow one
     std::vector<SheetLoad> sheets;  // beside the four that all stages have
     std::vector<LateSheet> late_sheets;
+    void (*retouch_sheets)() = nullptr;  // after a reload, redoes what the stage has painted on them
     std::vector<ModelLoad> models;
     std::vector<SpriteStrip> sprites;
 };
