@@ -46,14 +46,13 @@ void turn_then(Raider raider, int target_yaw, Raider::State next, int duration) 
 }
 
 void draw_plated_model(int slot, Rotation rotation, s32 scale, SpriteId launchers) {
-    draw_model_actor_relative(
-        model_table[slot], {.rotation = rotation,
-                            .scale = scale,
-                            .flags = POLY_TWO_SIDED | POLY_FLIP_LIT | POLY_FIXED_FACING,
-                            .sprite = SPRITE_BOSS_PLATING,
-                            .sprite_for_0001 = SPRITE_BOSS_TRIM,
-                            .sprite_for_0800 = launchers,
-                            .sprite_for_0020 = SPRITE_BOSS_TRIM});
+    draw_model_actor_relative(model_table[slot], {.rotation = rotation,
+                                                  .scale = scale,
+                                                  .flags = POLY_TWO_SIDED | POLY_FLIP_LIT | POLY_FIXED_FACING,
+                                                  .sprite = SPRITE_BOSS_PLATING,
+                                                  .sprite_for_0001 = SPRITE_BOSS_TRIM,
+                                                  .sprite_for_0800 = launchers,
+                                                  .sprite_for_0020 = SPRITE_BOSS_TRIM});
 }
 
 void draw_raider(Raider raider, SpriteId launchers) {
