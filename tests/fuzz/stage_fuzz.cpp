@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, size_t size) {
         draw_countdown = update % 30 == 0 ? 1 : 3;
         game.tick();
         if (scene == SCENE_STAGE && scene_tick > 0 && stage_number == STAGE_TOWER) direct_tower();
-        if (in_blocks) read_enemy_blocks(stage_script_data);
+        // A tick that ends the game frees the packs, and the script with them.
+        if (in_blocks && game.running()) read_enemy_blocks(stage_script_data);
         game.tick();
     }
     return 0;
