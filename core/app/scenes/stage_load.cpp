@@ -53,7 +53,6 @@ void load_stage(const StageTable& stage) {
 
     make_default_palette();
     clear_screen();
-    read_haze_map();
     if (stage.read_maps) stage.read_maps();
     load_sheets(COMMON_SHEETS);
     load_assets({stage.sheets, stage.sprites});
@@ -104,6 +103,7 @@ void load_stage_scene() {
 
     stage_number = static_cast<StageNumber>(order[stage_order_index]);
     light2_on = false;
+    read_haze_map();  // for every entry, the ending and the way back to the title too
     if (stage_number == STAGE_ORDER_ENDING) return load_ending();
     if (stage_number == STAGE_ORDER_TO_TITLE) return return_to_title();
     if (const StageTable* stage = find_stage_table(stage_number)) return load_stage(*stage);

@@ -31,9 +31,9 @@ bool ships_unlocked() { return save_data.games_started > 15; }
 void draw_values(std::span<const std::string_view> values, int current) {
     constexpr int OVERLAP = 3;  // pixels
     for (int i = 0; i < std::ssize(values); ++i) {
-        if (i > 0) draw_x -= OVERLAP;
         set_menu_text(i == current);
         draw_text(values[i]);
+        draw_x -= OVERLAP;
     }
 }
 

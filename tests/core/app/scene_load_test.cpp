@@ -74,12 +74,13 @@ TEST_F(SceneLoad, EveryScreenGetsItsSheetsBackAfterALoss) {
 
 TEST_F(SceneLoad, EveryStageGetsItsSheetsBackAfterALoss) {
     const std::pair<int, Sheets> cases[] = {
+        // First, while no stage has filled sheet 8 yet.
+        {ENDING_ENTRY, {{2, "ENDING0"}, {3, "ENDING1"}, {4, "ENDING2"}, {8, "IDB_3D_EF0"}}},
         {OCEAN_ENTRY, {{0, "IDB_SPR-SYS"}, {3, "IDB_SPR-B01"}, {7, "IDB_SPR-SYS3"}, {8, "IDB_3D_EF0"}}},
         {FORTRESS_ENTRY, {{4, "IDB_SPR-D01"}, {5, "IDB_SPR-E02"}, {6, "IDB_SPR-E03"}}},
         {MOON_BASE_ENTRY, {{3, "IDB_SPR-D03"}, {4, "IDB_SPR-D01"}, {6, "IDB_SPR-D05"}}},
         {TRIAL_ENTRY, {{6, "IDB_TEX0"}}},
         {BOSS_BATTLE_ENTRY, {{2, "IDB_SPR-B00"}, {6, "IDB_SPR-B02"}}},
-        {ENDING_ENTRY, {{2, "ENDING0"}, {3, "ENDING1"}, {4, "ENDING2"}}},
     };
     ASSERT_TRUE(boot());
     for (const auto& [entry, sheets] : cases) {
@@ -109,6 +110,30 @@ TEST_F(SceneLoad, SheetsSwappedDuringAStageComeBackAsSwapped) {
         marker = value;
         expect_sheets_after_loss(sheets);
     }
+}
+
+TEST_F(SceneLoad, TheStagesThatNoShippedEntryNamesGetTheirSheetsBackToo) {
+    const struct {
+        int entry;
+        Sheets at_first, with_boss_sheets;
+    } cases[] = {
+        {0,
+         {{2, "IDB_SPR-A00"}, {4, "IDB_STG-A00"}, {5, "IDB_STG-A01"}, {7, "IDB_SPR-SYS3"}},
+         {{3, "IDB_SPR-A01"}, {7, "IDB_SPR-A03"}}},
+        {1,
+         {{2, "IDB_SPR-C00"}, {6, "IDB_SPR-C04"}, {7, "IDB_SPR-SYS3"}},
+         {{2, "IDB_SPR-C05"}, {3, "IDB_SPR-C06"}, {4, "IDB_SPR-C02"}}},
+    };
+    set_stage_order({STAGE_ORBIT, STAGE_TOWER});
+    lend_missing_sheets();
+    ASSERT_TRUE(boot());
+    for (const auto& [entry, at_first, with_boss_sheets] : cases) {
+        start_stage(entry);
+        expect_sheets_after_loss(at_first);
+        boss_sheet_flag = STAGE_FLAG_SET;
+        expect_sheets_after_loss(with_boss_sheets);
+    }
+    EXPECT_EQ(quit(), 0);
 }
 
 TEST_F(SceneLoad, TheResultsPictureShowsHowMuchArmourWasLeft) {

@@ -30,6 +30,17 @@ protected:
         tap(INPUT_DOWN, 2);
         pull_trigger();
     }
+
+    // Where the glyph of `code` on the row at height `y` was put, in screen pixels.
+    static int glyph_x(char code, int y) {
+        constexpr int GLYPH_OF_CODE_0 = 224;
+        const int scale = sheets_exist() ? 1 : 2;  // as text is placed without a display
+        for (const DrawEntry& entry : draw_list) {
+            if (entry.flags != 0 && entry.y == y * scale && entry.sprite_id == GLYPH_OF_CODE_0 + code)
+                return entry.x / scale;
+        }
+        return -1;
+    }
 };
 
 TEST_F(MenuTest, TheCursorVisitsTheFourRowsAndStopsAtTheEnds) {
@@ -84,6 +95,15 @@ TEST_F(MenuTest, HeldKeysRepeatAtEachRowsPaceWithinItsLimits) {
     hold(INPUT_LEFT, 10 * 8);
     EXPECT_EQ(save_data.graphics_level, 0);
     EXPECT_TRUE(scenery_off);
+}
+
+TEST_F(MenuTest, EachValueOfAListAndTheArrowAfterThemStepBackALittle) {
+    constexpr int PITCH = 9, STEP_BACK = 3;
+    save_data.option_e = 0;
+    open_set_up();
+    const int label = std::ssize(std::string_view("GAME LEVEL:")), values = 7, value = 2;
+    EXPECT_EQ(glyph_x('{', 63) - glyph_x('}', 63),
+              PITCH * (1 + label) + values * (PITCH * value - STEP_BACK));
 }
 
 TEST_F(MenuTest, LeavingTheSettingsRollsTheDifficultyForTheChosenLevel) {
