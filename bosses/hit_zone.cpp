@@ -20,10 +20,9 @@ bool is_discarded(HitZone zone, Actor* boss) {
     return !boss || (ZoneOwner{*boss}.sheds_cannons() && zone.number != ZONE_MISSILE_BAY);
 }
 
-void be_shot_off(HitZone zone, Actor* boss) {
+void be_shot_off(HitZone zone, Actor& boss) {
     part_burst();
-    if (!boss) return;
-    ZoneOwner{*boss}.lose(zone.number);
+    ZoneOwner{boss}.lose(zone.number);
 }
 
 void smoulder() {
@@ -45,9 +44,9 @@ void update_attached_hitzone() {
     const HitZone zone{cur};
     const Fate fate = take_hits(4000);
     Actor* boss = find_parent();
-    if (is_discarded(zone, boss)) remove_self();
-    if (fate == Fate::KILLED) return be_shot_off(zone, boss);
-    if (!cur_alive) return;
+    // Shot off just as it is discarded, it goes without a trace, and costs the boss nothing.
+    if (is_discarded(zone, boss)) return remove_self();
+    if (fate == Fate::KILLED) return be_shot_off(zone, *boss);
 
     if (fate == Fate::DYING) {
         ride_on(*boss);

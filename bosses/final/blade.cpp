@@ -12,6 +12,7 @@
 
 namespace {
 
+// A diver's run is a dive; a cunning one dives only once it has lined up.
 enum State : u8 { CONJURED, FORMING, RUNNING, LINING_UP, DIVING, SWINGING = 8, SWINGING_AWAY };
 
 constexpr int FORMING_TIME = 30;
@@ -46,12 +47,13 @@ struct Design {
     SpriteId sprite;
     SheetRegion picture;
     void (*begin_attack)(Blade blade);
+    bool dives = false;
 };
 
 void begin_run(Blade blade) { blade.state = RUNNING; }
 
 void begin_dive(Blade blade) {
-    blade.state = blade.tactic == BLADE_CUNNING ? LINING_UP : DIVING;
+    blade.state = blade.tactic == BLADE_CUNNING ? LINING_UP : RUNNING;
     Steering{cur}.set_speed({});
 }
 
@@ -132,7 +134,7 @@ void swing_away(Blade blade) {
 
 void attack(Blade blade, const Design& design) {
     switch (blade.state) {
-        case RUNNING: run(blade); break;
+        case RUNNING: design.dives ? dive(blade) : run(blade); break;
         case LINING_UP: line_up(blade); break;
         case DIVING: dive(blade); break;
         case SWINGING: swing(blade); break;
@@ -177,7 +179,7 @@ void conjure_blade(const BladeOrder& order) {
 }
 
 void update_pixel_diver() {
-    update_blade({SPRITE_MIDDLE_BLADE, {.left = 96, .width = 16, .height = 72}, begin_dive});
+    update_blade({SPRITE_MIDDLE_BLADE, {.left = 96, .width = 16, .height = 72}, begin_dive, true});
 }
 
 void update_pixel_swinger() {

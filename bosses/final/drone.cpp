@@ -18,6 +18,7 @@ struct Drone {
     u16& target_y = self.w4;
     s32& leg_clock = self.d0;
     s32& age = self.d2;
+    u8& rest = self.b1;  // biased; it never moves by it
 };
 
 s32 roll_x() { return random_below(280) - 140; }
@@ -72,6 +73,7 @@ void draw() {
 void spawn_final_boss_drone() {
     prepare_actor(ACTOR_FINAL_BOSS_DRONE, {roll_x(), 180, PLAYER_PLANE}, enemy_body({6, 8, 4}, 150, 300));
     Drone drone{spawn};
+    drone.rest = biased_byte(0);
     drone.speed_x = drone.speed_y = biased(0);
     drone.target_y = biased(roll_y());
     drone.target_x = biased(roll_x());

@@ -71,6 +71,7 @@ void spawn_final_boss() {
     prepare_actor(ACTOR_FINAL_BOSS, {0, -200, PLAYER_PLANE}, enemy_body({25, 40, 25}, 130, FINAL_BOSS_HP));
     FinalBoss boss{spawn};
     boss.state = FINAL_BOSS_INTRO;
+    boss.heading = 228;  // never read: the shell does not dash
     boss.leg_time = 32;
 
     Steering steering{spawn};

@@ -16,7 +16,7 @@ void start_cracking(FinalBoss boss) {
     stage_progress = MOON_DESCENT;
     Steering{cur}.set_target({0, -32});
     cur.half_y = 30;
-    boss.crack_clock = 0;
+    boss.crack_clock = boss.volley_clock = 0;
     boss.state = FINAL_BOSS_SHELL_BREAK;
 }
 

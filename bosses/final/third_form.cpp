@@ -100,6 +100,7 @@ void sweep_beams(FinalBoss boss) {
 
 void throw_cannon_pods(FinalBoss boss) {
     if (++boss.attack_clock == 12) {
+        boss.throw_cooldown = 16;
         play_sound(SOUND_SLOT_EXP2, 0);
         throw_pod_pair({.payload = POD_CANNON,
                         .from = BOTTOM_GUNS.right,

@@ -181,7 +181,10 @@ void fire_spin_volley(FinalBoss boss) {
     const int clock = ++boss.volley_clock;
     if (clock % 4 == 2) fire_back_gun(LEFT);
     if (clock % 4 == 0) fire_back_gun(RIGHT);
-    if (clock == 32 || player_off_top() > 11) boss.state = FINAL_BOSS_FORM2_DASH;
+    if (clock == 32 || player_off_top() > 11) {
+        boss.volley_clock = 0;
+        boss.state = FINAL_BOSS_FORM2_DASH;
+    }
     draw_boss_body(SPRITE_FINAL_SECOND_FORM, 50);
     flap_blue_wings(boss);
 }

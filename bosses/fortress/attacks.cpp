@@ -105,6 +105,7 @@ void fire_missile_pairs(Raider raider) {
     if (raider.clock > raider.duration) {
         raider.state = CRUISING;
         raider.passed_target = false;
+        raider.duration = 0;
     }
     draw_nodding(raider, start_y - cur.y, firing ? SPRITE_LAUNCHER_FIRING : SPRITE_LAUNCHER);
 }

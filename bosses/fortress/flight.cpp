@@ -40,6 +40,7 @@ void begin_for(Raider raider, Raider::State state, int least_duration = 10) {
 
 void begin_gun_burst(Raider raider, bool player_ahead) {
     raider.state = LINING_UP_GUN;
+    raider.duration = 0;
     raider.player_was_ahead = player_ahead;
     raider.burst_y = biased(player_ahead ? random_below(60) - 90 : random_below(80) - 60);
 }
@@ -128,10 +129,12 @@ void bob_at(s32 z) {
 }
 
 void prepare_entry(Raider raider) {
+    raider.self.fine_x = 0;
     raider.self.fine_y = ENTRY_Y * FINE_UNITS;
     raider.self.fine_z = FAR_Z * FINE_UNITS;
     raider.state = ENTERING;
     raider.step = 0;
+    raider.player_was_ahead = biased(0);  // a resting word, like other bosses' targets; a burst sets it
     raider.pitch = Raider::PITCH_LEVEL;
     raider.yaw = 2 * Raider::YAW_AHEAD;
     raider.roll = 0;

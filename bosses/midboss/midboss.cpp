@@ -77,12 +77,14 @@ void go_to_side(Midboss boss, Flank side) {
 void go_to_middle(Midboss boss, Midboss::State attack) {
     if (!ease(cur.x, 0)) return;
     boss.begin(attack);
-    boss.lower_guns();
+    boss.lower_guns(attack == TRAIL_MISSILES ? 1 : 0);
 }
 
 void go_home(Midboss boss) {
     const bool x_there = ease(cur.x, 0), y_there = ease(cur.y, 0), z_there = ease(cur.z, focal_length + 8, 8);
-    if (x_there && y_there && z_there) boss.begin(LEAVING);
+    if (!x_there || !y_there || !z_there) return;
+    boss.begin(LEAVING);
+    boss.sweep_step = 0;
 }
 
 void leave(Midboss boss) {

@@ -39,8 +39,12 @@ struct Midboss {
     void begin(State next) { state = next, clock = 0; }
     void release(Arm arm) { arms_released |= 1 << arm; }
     bool holds(int arm) const { return (arms_released & 1 << arm) == 0; }
-    // The streams will sweep from straight down.
-    void lower_guns() { right_gun_heading = left_gun_heading = HEADING_DOWN, sweep_step = 0; }
+    // The streams will sweep from straight down, or from just either side of it.
+    void lower_guns(int splay = 0) {
+        right_gun_heading = HEADING_DOWN + splay;
+        left_gun_heading = HEADING_DOWN - splay;
+        sweep_step = 0;
+    }
 };
 
 void spawn_midboss_arms();

@@ -96,6 +96,7 @@ void dash(Drone drone) {
     move_along(drone.dash_heading, std::min<int>(drone.clock, TOP_SPEED) / 3.0);
     if (++drone.clock != drone.dash_time) return;
     begin(drone, AIMING);
+    drone.dash_time = 0;
     drone.mood = random_below(5);
     if (distance_to_player() < 90) drone.mood = 0;
 }
@@ -121,12 +122,11 @@ void spawn_flagship_drone(Vec3 at) {
 void update_stage1_boss_drone() {
     if (!craft_survives({.points = 500, .explode = be_shot_down}) || !boss_or_perish()) return;
     const Drone drone{cur};
-    const int sprite = SPRITE_INTERCEPTOR + (drone.state == DASHING);
     switch (drone.state) {
         case ARRIVING: arrive(drone); break;
         case AIMING: aim(drone); break;
         case TURNING: turn(drone); break;
         case DASHING: dash(drone); break;
     }
-    draw_craft({.sprite = sprite, .angle = nose_angle(drone.heading)});
+    draw_craft({.sprite = SPRITE_INTERCEPTOR + (drone.state == DASHING), .angle = nose_angle(drone.heading)});
 }

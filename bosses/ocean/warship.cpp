@@ -14,6 +14,7 @@ namespace {
 
 constexpr int ROCKETS_CARRIED = 6;
 constexpr int ARMOUR_MASK = 5;
+constexpr s32 ANCHOR_BIAS = 100000;
 
 constexpr LaserGun RIGHT_LASER = {
     .muzzle = {42, -18, -2}, .glow = {43, -18, -2}, .power = 50, .sound = SOUND_SLOT_MG2, .volume = 900};
@@ -26,8 +27,8 @@ struct Warship {
     u8& drift_y = self.b2;  // all three are biased
     u8& drift_x = self.b3;
     u8& drift_z = self.b4;
-    s32& anchor_x = self.d0;
-    s32& anchor_z = self.d1;
+    s32& anchor_x = self.d0;  // biased by ANCHOR_BIAS
+    s32& anchor_z = self.d1;  // likewise
     s32& reload_time = self.d5;
     s32& burst_clock = self.d6;  // 0: not firing
     s32& rockets_launched = self.d7;
@@ -39,7 +40,9 @@ int wander(u8& drift) {
     return unbiased_byte(drift);
 }
 
-s32 tethered(s32 position, s32 anchor) { return std::clamp(position, anchor - 30, anchor + 30); }
+s32 tethered(s32 position, s32 anchor) {
+    return std::clamp(position, anchor - ANCHOR_BIAS - 30, anchor - ANCHOR_BIAS + 30);
+}
 
 void sail(Warship ship) {
     cur.world_y += 5 + wander(ship.drift_y) / 20;
@@ -95,8 +98,8 @@ void spawn_fleet_warship(Vec3 world_position) {
     Warship ship{spawn};
     ship.sprite = SPRITE_WARSHIP;
     ship.drift_x = ship.drift_y = ship.drift_z = biased_byte(0);
-    ship.anchor_x = world_position.x;
-    ship.anchor_z = world_position.z;
+    ship.anchor_x = world_position.x + ANCHOR_BIAS;
+    ship.anchor_z = world_position.z + ANCHOR_BIAS;
     spawn_root_actor();
 }
 

@@ -25,6 +25,9 @@ struct Bolt {
     Actor& self;
     u8& yaw = self.b0;
     u8& speed = self.b1;
+    // Set as for any bullet, though a bolt is drawn as a line.
+    u8& look = self.b2;
+    u8& size = self.b3;
     u8& pitch = self.b4;  // 0: straight at the viewer
     s32& age = self.d0;
 };
@@ -45,6 +48,8 @@ void fire_laser(Vec3 from, int power) {
     bolt.yaw = angle_in_steps(gap.x, -gap.y);
     bolt.pitch = std::max(tilt_in_steps(gap.y, -gap.z), tilt_in_steps(gap.x, -gap.z));
     bolt.speed = 10;
+    bolt.look = 0;
+    bolt.size = 100;
     spawn_actor();
 }
 

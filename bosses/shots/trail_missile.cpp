@@ -12,6 +12,7 @@
 #include "stage/effects/effects.h"
 #include "stage/effects/explosions.h"
 #include "stage/motion.h"
+#include "stage/projectiles/missiles.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void launch_trail_missiles(TrailLook look, TrailPath path) {
         spawn.flags = 0;
         Missile missile{spawn};
         missile.phase = DRIFTING;
+        // It is launched as a plain guided missile would be, and then flies a way of its own.
+        spawn.b2 = 0;
+        spawn.w0 = GUIDED_PLAIN;
         missile.curve = flank == RIGHT ? CLOCKWISE : ANTICLOCKWISE;
         missile.look = look;
         missile.path = path;

@@ -17,6 +17,7 @@ namespace {
 
 struct Bomb {
     Actor& self;
+    u8& bullet_speed = self.b1;  // set as for a bullet, though a bomb closes in by its size
     u8& frozen = self.b2;
     u8& size = self.b3;  // and its speed toward the viewer, in fifths of a unit
 };
@@ -36,6 +37,7 @@ BulletOrder aimed_bolt(Vec3 from, int speed, const Body& body) {
 void throw_bomb(Vec3 from) {
     prepare_actor(ACTOR_BOSS_BOMB, from, bullet_body({3, 3, 3}, 100));
     Bomb bomb{spawn};
+    bomb.bullet_speed = 5;
     bomb.frozen = false;
     bomb.size = 40;
     spawn_actor();
@@ -79,6 +81,7 @@ void fire_tower_guns() {
 
 void call_strike() {
     spawn.type = ACTOR_STRIKE_MARKER;
+    spawn.b0 = 0;
     spawn.collision_class = CLASS_NONE;
     StrikeMarker marker{spawn};
     marker.clock = marker.state = 0;

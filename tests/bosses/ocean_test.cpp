@@ -74,6 +74,21 @@ TEST_F(OceanBoss, AWreckWithoutZonesHasOnlyFireLeftEvenIfItsBayWasLostWhileItCau
               (std::set<int>{WRECK_HOVERING, WRECK_FIRE_SPRAY, WRECK_FLAME_CURTAIN, WRECK_FLARE_BOMBS}));
 }
 
+TEST_F(OceanBoss, ACannonShotJustAsTheShipCatchesFireGoesQuietlyAndComesBackOnTheWreck) {
+    const auto debris = [] {
+        return std::ranges::count_if(all_of(ACTOR_EFFECT),
+                                     [](const Actor* effect) { return effect->b7 == EFFECT_BURNING_DEBRIS; });
+    };
+    ship.hp = 15999;
+    shoot_down(*zone(ZONE_RIGHT_CANNON));
+    ASSERT_EQ(ship.b0, CATCHING_FIRE);
+    EXPECT_EQ(zone(ZONE_RIGHT_CANNON), nullptr);
+    EXPECT_EQ(debris(), 0) << "it burst, as a zone shot off in the fight does";
+    wreck();
+    ASSERT_NE(zone(ZONE_RIGHT_CANNON), nullptr);
+    EXPECT_EQ(zone(ZONE_RIGHT_CANNON)->hp, 12000);
+}
+
 TEST_F(OceanBoss, TenLostDronesSetItAlightUnharmed) {
     for (int lost = 0; lost < 10; ++lost) {
         ASSERT_GE(update_until([] { return count_of(ACTOR_STAGE1_BOSS_DRONE) != 0; }, 9000), 0);
