@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/actors/actors.h"
+#include "core/actors/script_reader.h"
 #include "core/app/app.h"
 #include "core/app/tick.h"
 #include "core/data/attract_demo.h"
@@ -51,6 +52,7 @@ void reset_globals() {
     stage_order_index = 0;
     stage_number = STAGE_ORBIT;
     stage_vars = {};
+    start_stage_script({});  // the last game's script went with its packs
     invulnerability_used = false;
     title_saved_translucency.reset();
     clear_all_actors();
