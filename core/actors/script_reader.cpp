@@ -94,13 +94,14 @@ void read_stage_script(StageScript script) {
 }
 
 void read_enemy_blocks(EnemyBlockScript blocks) {
-    const auto command = take_due_command(blocks);
-    if (!command) return;
+    const std::optional<u8> due = take_due_command(blocks);
+    if (!due) return;
+    const u8 command = *due;
     if (command == END_OF_BLOCK && std::ranges::any_of(block_enemies, &TrackedEnemy::alive)) {
         --stage_script_pos;
     } else if (command == END_OF_BLOCK || command == END_OF_SCRIPT) {
         stage_script_pos = random_below(BLOCK_COUNT) * BLOCK_SIZE;
     } else {
-        execute_and_track(*command);
+        execute_and_track(command);
     }
 }

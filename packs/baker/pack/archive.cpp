@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <tuple>
 
 namespace baker {
 namespace {
@@ -51,7 +52,7 @@ void write_archive(const Path& output, const std::vector<ArchiveEntry>& entries)
         if (!add_entry(zip.get(), entry)) throw Error(output, entry.name + ": " + zip_strerror(zip.get()));
     }
     if (zip_close(zip.get()) != 0) throw Error(output, zip_strerror(zip.get()));
-    zip.release();  // closing freed it
+    std::ignore = zip.release();  // closing freed it
 }
 
 void attach_archive(const Path& program, const Path& archive, const Path& output) {
