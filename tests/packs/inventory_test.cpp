@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/data/packs.h"
 #include "packs/baker/files.h"
@@ -138,6 +141,90 @@ TEST(Packs, GameHoldsItsOwnResources) {
                                          {"BITMAP/ENDING1", 230440},
                                          {"BITMAP/ENDING2", 230440},
                                          {"ICON/IDI_ICON1", 64 * 64 * 4}}));
+}
+
+struct SoundRecord {
+    std::string name;
+    u32 rate, bytes_per_second, length;
+    int bits;
+};
+
+// Record `index` of a sound table; the CD tracks come first, in the room of one record.
+SoundRecord record_at(const Blob& table, int index) {
+    const auto at = table.begin() + 32 * (index + 1);
+    const auto big_endian = [&](int offset) {
+        return u32{at[offset]} << 24 | u32{at[offset + 1]} << 16 | u32{at[offset + 2]} << 8 | at[offset + 3];
+    };
+    EXPECT_EQ(at[0], 1) << "record " << index << " is mono";
+    EXPECT_EQ(at[9], at[10] / 8) << "record " << index << " has a sample a block";
+    EXPECT_EQ(at[11], 0) << "record " << index << " has no extra format bytes";
+    EXPECT_EQ(at[31], 0) << "record " << index << "'s name ends";
+    return {.name = reinterpret_cast<const char*>(&at[16]),
+            .rate = big_endian(1),
+            .bytes_per_second = big_endian(5),
+            .length = big_endian(12),
+            .bits = at[10]};
+}
+
+TEST(Packs, MusicPackSoundTableGivesEverySoundItsFormatAndLength) {
+    const Contents pack = open_pack(MUSIC_PACK);
+    const Blob& table = pack.at("RCDATA/SOUNDDATA");
+    const std::vector<std::string> music = {"WAVE_STG0",  "WAVE_BOS0", "WAVE_STG1", "WAVE_BOS1", "WAVE_STG2",
+                                            "WAVE_DUMMY", "WAVE_TTL",  "WAVE_BOS0", "WAVE_STG3", "WAVE_BOS3",
+                                            "WAVE_STG4",  "WAVE_STG5", "WAVE_END"};
+    for (int index = 0; index < std::ssize(music); ++index) {
+        const SoundRecord record = record_at(table, index);
+        EXPECT_EQ(record.name, music[index]) << "music " << index;
+        EXPECT_EQ(std::tuple(record.rate, record.bytes_per_second, record.bits),
+                  std::tuple(11025u, 11025u, 8))
+            << "music " << index;
+        // Only the start of the warning's track plays, and the moon base's record overshoots its track.
+        const size_t size = pack.at("WAVE/" + record.name).size();
+        if (index == 1 || index == 7) {
+            EXPECT_LT(record.length, size) << "music " << index;
+        } else if (index == 9) {
+            EXPECT_GT(record.length, size) << "music " << index;
+        } else {
+            EXPECT_EQ(record.length, size) << "music " << index;
+        }
+    }
+    for (int index = 13; index < 16; ++index) {
+        EXPECT_EQ(slice(table, 32 * (index + 1), 32), Blob(32)) << "record " << index << " is empty";
+    }
+
+    struct Effect {
+        std::string name;
+        u32 rate;
+        int bits;
+        u32 length;
+        u32 bytes_per_second = rate * bits / 8;
+    };
+    const std::vector<Effect> effects = {
+        {"WAVE_SHOT0", 11025, 8, 4877},   {"WAVE_SHOT1", 11025, 8, 9114},
+        {"WAVE_SHOT2", 11025, 8, 13686},  {"WAVE_SHOT3", 11025, 8, 5252},
+        {"WAVE_EXP", 11025, 8, 7851},     {"WAVE_MG0", 22050, 8, 2493},
+        {"WAVE_MG1", 22050, 8, 2394},     {"WAVE_MG2", 22050, 8, 2364},
+        {"WAVE_BEAM", 22050, 16, 33979},  {"WAVE_MECHA", 22050, 16, 102239},
+        {"WAVE_TDOWN", 22050, 16, 52047}, {"WAVE_OUT", 11025, 16, 128159, 21026},
+        {"WAVE_FIRE", 22050, 8, 45711},   {"WAVE_EXP2", 22050, 16, 56363},
+        {"WAVE_EXP3", 22050, 16, 141355},
+    };
+    for (int index = 0; index < std::ssize(effects); ++index) {
+        const Effect& effect = effects[index];
+        const SoundRecord record = record_at(table, 16 + index);
+        EXPECT_EQ(std::tuple(record.name, record.rate, record.bits, record.length, record.bytes_per_second),
+                  std::tuple(effect.name, effect.rate, effect.bits, effect.length, effect.bytes_per_second))
+            << "effect " << index;
+        // A sound that begins with these four bytes is taken for a whole WAVE file.
+        const Blob& sound = pack.at("WAVE/" + effect.name);
+        const bool is_riff = effect.name == "WAVE_EXP2" || effect.name == "WAVE_EXP3";
+        EXPECT_EQ(slice(sound, 0, 4) == (Blob{'R', 'I', 'F', 'F'}), is_riff) << effect.name;
+    }
+}
+
+TEST(Packs, BothPacksHoldTheSameEffects) {
+    const Contents graphics = open_pack(GRAPHICS_PACK), music = open_pack(MUSIC_PACK);
+    for (const auto& [name, size] : EFFECTS) EXPECT_TRUE(graphics.at(name) == music.at(name)) << name;
 }
 
 TEST(Packs, SoundTablesDifferOnlyInTheEndingTrack) {
