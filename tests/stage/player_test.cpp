@@ -133,6 +133,21 @@ TEST_F(Player, AMissileWithoutATargetFliesStraightUp) {
     EXPECT_NE(update_until([] { return count_of(ACTOR_PLAYER_SHOT) == 0; }, 60), -1);
 }
 
+TEST_F(Player, AMissileThatFoundNoTargetTakesOneThatComesLater) {
+    launch();
+    hold(INPUT_A, 40);
+    std::vector<Actor*> missiles;
+    for (Actor* shot : all_of(ACTOR_PLAYER_SHOT)) {
+        if (Seeker{*shot}.kind == SHOT_SIDE_MISSILE) missiles.push_back(shot);
+    }
+    ASSERT_EQ(missiles.size(), 2u);
+    for (Actor* missile : missiles) EXPECT_EQ(Seeker{*missile}.target_slot, NO_SLOT);
+
+    update(20);  // out of the launch, and homing on nothing
+    const Actor& late = target(0, missiles[0]->y - 60);
+    EXPECT_NE(update_until([&] { return late.has(ACTOR_FLAG_HIT); }, 30), -1);
+}
+
 TEST_F(Player, AHitCostsArmourAndShieldsFor20Updates) {
     launch();
     shoot_at_ship(80);
@@ -157,6 +172,22 @@ TEST_F(Player, AWreckBurnsOutAndNoRefillRevivesIt) {
     EXPECT_EQ(status().armour, HP_DEAD);
     EXPECT_EQ(armour_refill, 0);
     EXPECT_NE(update_until([] { return count_of(ACTOR_PLAYER_SHIP) == 0; }, 60), -1);
+}
+
+TEST_F(Player, ARefillGoesOnUntilItsGlowIsSeenButNeverPastFullArmour) {
+    const struct {
+        Ship ship;
+        bool shielded;
+        int armour;
+    } cases[] = {{SHIP_AZID, false, 600}, {SHIP_AZID, true, 1000}, {SHIP_IZOD, true, 800}};
+    for (const auto& c : cases) {
+        launch(c.ship);
+        status().armour = 500;
+        if (c.shielded) shoot_at_ship(0);  // harmless, but the flash hides the glow for 20 updates
+        armour_refill = 100;
+        EXPECT_NE(update_until([] { return armour_refill == 0; }, 30), -1);
+        EXPECT_EQ(status().armour, c.armour);
+    }
 }
 
 TEST_F(Player, ARollInPlaceDodgesAndEndsWhereItBegan) {
