@@ -52,10 +52,10 @@ protected:
     }
 
     // Counts the shots of one kind that leave while the fire button is held.
-    static int shots_fired(PlayerShotKind kind, int updates) {
+    static int shots_fired(PlayerShotKind kind, int updates, int buttons = INPUT_A) {
         int count = 0;
         for (int i = 0; i < updates; ++i) {
-            hold(INPUT_A, 1);
+            hold(buttons, 1);
             for (Actor* shot : all_of(ACTOR_PLAYER_SHOT)) {
                 count += PlayerShot{*shot}.kind == kind;
                 shot->flags = 0;
@@ -112,6 +112,17 @@ TEST_F(Player, AQuickSecondPressNeedsNoWarmingUp) {
     EXPECT_EQ(shots_fired(SHOT_VULCAN, 2), 1);
     update(20);
     EXPECT_EQ(shots_fired(SHOT_VULCAN, 2), 0);
+}
+
+TEST_F(Player, HoldingTheSecondButtonHalfASecondStopsTheGunYetStillRolls) {
+    launch();
+    shots_fired(SHOT_VULCAN, 20);
+    // Counted in ticks, the hold reaches 30 on the 16th update and 58 on the 29th.
+    EXPECT_GT(shots_fired(SHOT_VULCAN, 15, INPUT_A | INPUT_B), 0);
+    EXPECT_EQ(shots_fired(SHOT_VULCAN, 14, INPUT_A | INPUT_B), 0);
+    EXPECT_EQ(status().mode, MODE_CONTROL);
+    shots_fired(SHOT_VULCAN, 1);
+    EXPECT_EQ(status().mode, MODE_ROLL);
 }
 
 TEST_F(Player, SideMissilesTakeATargetEachAndFindIt) {
