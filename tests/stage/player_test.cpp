@@ -52,10 +52,10 @@ protected:
     }
 
     // Counts the shots of one kind that leave while the fire button is held.
-    static int shots_fired(PlayerShotKind kind, int updates) {
+    static int shots_fired(PlayerShotKind kind, int updates, int buttons = INPUT_A) {
         int count = 0;
         for (int i = 0; i < updates; ++i) {
-            hold(INPUT_A, 1);
+            hold(buttons, 1);
             for (Actor* shot : all_of(ACTOR_PLAYER_SHOT)) {
                 count += PlayerShot{*shot}.kind == kind;
                 shot->flags = 0;
@@ -114,6 +114,17 @@ TEST_F(Player, AQuickSecondPressNeedsNoWarmingUp) {
     EXPECT_EQ(shots_fired(SHOT_VULCAN, 2), 0);
 }
 
+TEST_F(Player, HoldingTheSecondButtonHalfASecondStopsTheGunYetStillRolls) {
+    launch();
+    shots_fired(SHOT_VULCAN, 20);
+    // Counted in ticks, the hold reaches 30 on the 16th update and 58 on the 29th.
+    EXPECT_GT(shots_fired(SHOT_VULCAN, 15, INPUT_A | INPUT_B), 0);
+    EXPECT_EQ(shots_fired(SHOT_VULCAN, 14, INPUT_A | INPUT_B), 0);
+    EXPECT_EQ(status().mode, MODE_CONTROL);
+    shots_fired(SHOT_VULCAN, 1);
+    EXPECT_EQ(status().mode, MODE_ROLL);
+}
+
 TEST_F(Player, SideMissilesTakeATargetEachAndFindIt) {
     launch();
     const Actor& left = target(-90, -70);
@@ -131,6 +142,21 @@ TEST_F(Player, AMissileWithoutATargetFliesStraightUp) {
     EXPECT_EQ(missiles[0]->x, -34);
     EXPECT_EQ(missiles[1]->x, 34);
     EXPECT_NE(update_until([] { return count_of(ACTOR_PLAYER_SHOT) == 0; }, 60), -1);
+}
+
+TEST_F(Player, AMissileThatFoundNoTargetTakesOneThatComesLater) {
+    launch();
+    hold(INPUT_A, 40);
+    std::vector<Actor*> missiles;
+    for (Actor* shot : all_of(ACTOR_PLAYER_SHOT)) {
+        if (Seeker{*shot}.kind == SHOT_SIDE_MISSILE) missiles.push_back(shot);
+    }
+    ASSERT_EQ(missiles.size(), 2u);
+    for (Actor* missile : missiles) EXPECT_EQ(Seeker{*missile}.target_slot, NO_SLOT);
+
+    update(20);  // out of the launch, and homing on nothing
+    const Actor& late = target(0, missiles[0]->y - 60);
+    EXPECT_NE(update_until([&] { return late.has(ACTOR_FLAG_HIT); }, 30), -1);
 }
 
 TEST_F(Player, AHitCostsArmourAndShieldsFor20Updates) {
@@ -157,6 +183,22 @@ TEST_F(Player, AWreckBurnsOutAndNoRefillRevivesIt) {
     EXPECT_EQ(status().armour, HP_DEAD);
     EXPECT_EQ(armour_refill, 0);
     EXPECT_NE(update_until([] { return count_of(ACTOR_PLAYER_SHIP) == 0; }, 60), -1);
+}
+
+TEST_F(Player, ARefillGoesOnUntilItsGlowIsSeenButNeverPastFullArmour) {
+    const struct {
+        Ship ship;
+        bool shielded;
+        int armour;
+    } cases[] = {{SHIP_AZID, false, 600}, {SHIP_AZID, true, 1000}, {SHIP_IZOD, true, 800}};
+    for (const auto& c : cases) {
+        launch(c.ship);
+        status().armour = 500;
+        if (c.shielded) shoot_at_ship(0);  // harmless, but the flash hides the glow for 20 updates
+        armour_refill = 100;
+        EXPECT_NE(update_until([] { return armour_refill == 0; }, 30), -1);
+        EXPECT_EQ(status().armour, c.armour);
+    }
 }
 
 TEST_F(Player, ARollInPlaceDodgesAndEndsWhereItBegan) {
