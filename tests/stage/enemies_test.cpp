@@ -210,9 +210,12 @@ TEST_F(Enemies, AnEarlyKillPaysABonus) {
         u8 state;
         int score;
     } cases[] = {
-        {STAGE_OCEAN, 2, 0, 180 + 250},     {STAGE_OCEAN, 2, 1, 180},        {STAGE_OCEAN, 6, 0, 200},
-        {STAGE_OCEAN, 6, 2, 200 + 250},     {STAGE_OCEAN, 31, 1, 250 + 250}, {STAGE_FORTRESS, 32, 2, 200},
+        {STAGE_OCEAN, 2, 0, 180 + 250},     {STAGE_OCEAN, 2, 1, 180},
+        {STAGE_OCEAN, 6, 0, 200},           {STAGE_OCEAN, 6, 2, 200 + 250},
+        {STAGE_OCEAN, 31, 1, 250 + 250},    {STAGE_FORTRESS, 32, 2, 200},
         {STAGE_FORTRESS, 33, 1, 200 + 200}, {STAGE_FORTRESS, 33, 2, 200},
+        {STAGE_FORTRESS, 32, 1, 200 + 250}, {STAGE_OCEAN, 25, 1, 200 + 250},
+        {STAGE_OCEAN, 25, 2, 200},
     };
     for (const auto& c : cases) {
         reset();
@@ -290,6 +293,29 @@ TEST_F(Enemies, APodBurstsStrongerNearThePlayerAndADyingOneJustVanishes) {
         ASSERT_EQ(missiles.size(), c.missiles);
         for (const Actor* missile : missiles) EXPECT_EQ(missile->power, c.power);
         EXPECT_EQ(count_of(ACTOR_SPARK) > 0, !c.dying) << "only a burst explodes";
+    }
+}
+
+TEST_F(Enemies, ARingInterceptorFiresOnlyOnEvenPasses) {
+    const struct {
+        u16 fire_mode;
+        s32 passes;
+        int bullets;
+    } cases[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 0}, {1, 1, 1}, {1, 2, 0}, {2, 1, 0}};
+    for (const auto& c : cases) {
+        reset();
+        Actor craft = {
+            .type = ACTOR_INTERCEPTOR, .collision_class = CLASS_ENEMY, .y = -60, .z = PLAYER_PLANE};
+        Interceptor interceptor{craft};
+        interceptor.heading = interceptor.attack_heading = HEADING_DOWN;
+        interceptor.state = Interceptor::SHOOTING;
+        interceptor.fire_mode = c.fire_mode;
+        interceptor.passes = c.passes;
+        const Interceptor flying{put(craft)};
+        update();
+        EXPECT_EQ(count_of(ACTOR_SPIN_BULLET), c.bullets) << "mode " << c.fire_mode << ", pass " << c.passes;
+        EXPECT_EQ(flying.state, Interceptor::FLYING);
+        EXPECT_EQ(flying.passes, c.passes + 1);
     }
 }
 
