@@ -146,7 +146,7 @@ TEST_F(Enemies, ASquadronReleasesEveryMemberFromEitherReleasingState) {
     }
 }
 
-TEST_F(Enemies, ACrossingDiverFromTheRightIsDrawnFaded) {
+TEST_F(Enemies, ACrossingDiverFromTheRightAsksFor20PercentTransparency) {
     const struct {
         u8 command;
         u16 transparency;
