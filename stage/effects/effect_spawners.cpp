@@ -58,8 +58,8 @@ void spawn_smoke(const SmokeOrder& order) {
     spawn_actor();
 }
 
-void spawn_burst_fireball(Vec3 at) {
-    prepare_burst(EFFECT_FIREBALL, at);
+void spawn_burst_fireball(Vec3 at, int frame) {
+    prepare_burst(EFFECT_FIREBALL, at).frame = frame;
     spawn_actor();
 }
 

@@ -100,8 +100,8 @@ struct SmokeOrder {
 };
 void spawn_smoke(const SmokeOrder& order);
 
-// One fireball of an explosion.
-void spawn_burst_fireball(Vec3 at);
+// One fireball of an explosion, or of a trail.
+void spawn_burst_fireball(Vec3 at, int frame = 0);
 
 // Draws its speed, `slowest` + 0..`spread` - 1, then its yaw, then its pitch.
 void spawn_burning_debris(EffectKind kind, Vec3 at, int slowest, int spread);

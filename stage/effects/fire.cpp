@@ -72,6 +72,6 @@ void update_burning_debris(Effect effect) {
     ++effect.fall;
 
     const bool short_trail = effect.kind == EFFECT_BURNING_DEBRIS_SHORT;
-    spawn_fireball({.frame = short_trail ? 10 : 5});
+    spawn_burst_fireball(cur.position(), short_trail ? 10 : 5);
     draw_next_fireball(effect, short_trail ? 80 : 70);
 }

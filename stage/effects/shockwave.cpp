@@ -20,11 +20,13 @@ void submit_segment(int segment, double outer, double inner, u16 colour) {
 
 }  // namespace
 
+// The radii and the growth are unsigned throughout, so a ring that is to end at 0 goes before it divides by
+// it.
 void update_shockwave(Shockwave ring) {
-    if (ring.hollow >= ring.end_radius) return remove_self();
+    if (static_cast<u32>(ring.hollow) >= ring.end_radius) return remove_self();
     ring.growth += ring.acceleration;
     ring.radius += ring.growth;
-    ring.hollow += ring.growth / 2;
+    ring.hollow += static_cast<u32>(ring.growth) >> 1;
     const u32 inner = static_cast<u32>(ring.radius) * static_cast<u32>(ring.hollow) / ring.end_radius;
     for (int segment = 0; segment < SEGMENTS; ++segment) {
         submit_segment(segment, ring.radius, inner, ring.colour);

@@ -101,8 +101,8 @@ void update_streak(Spark head) {
     tail.kind = SPARK_STREAK_TAIL;
     tail.age = head.age;
     tail.speed = 2;
-    tail.older_x = cur.fine_x / FINE_UNITS;
-    tail.older_y = cur.fine_y / FINE_UNITS;
+    tail.older_x = cur.fine_x / FINE_UNITS + Spark::OLDER_BIAS;
+    tail.older_y = cur.fine_y / FINE_UNITS + Spark::OLDER_BIAS;
     spawn_actor();
 
     jump_to(start);
@@ -113,7 +113,7 @@ void update_streak(Spark head) {
 void update_streak_tail(Spark tail) {
     if (--tail.speed == 0) remove_self();
     grow_older(tail, 48);
-    draw_streak_from({tail.older_x, tail.older_y, cur.z}, tail);
+    draw_streak_from({tail.older_x - Spark::OLDER_BIAS, tail.older_y - Spark::OLDER_BIAS, cur.z}, tail);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ struct Spark {
     s32& spin_y = self.d1;
     s32& spin_z = self.d2;
 
-    // A streak's tail: its other end.
+    // A streak's tail: its other end, each biased by OLDER_BIAS.
+    static constexpr s32 OLDER_BIAS = 10000;
     s32& older_x = self.d0;
     s32& older_y = self.d1;
 };

@@ -38,7 +38,8 @@ Frame rise(BurstGunship gunship) {
 
 Frame fire(BurstGunship gunship) {
     if (gunship.sweeps) {
-        gunship.heading += SWEEP[gunship.clock];
+        // A clock that a spawner left past the table's end holds the heading.
+        gunship.heading += gunship.clock < std::size(SWEEP) ? SWEEP[gunship.clock] : 0;
     } else {
         track_player(gunship);
     }

@@ -40,7 +40,9 @@ void update_crossing_diver(int direction) {
     }
     if (cur.x >= 160 || cur.x < -160 || cur.y >= 128) remove_self();
     project_current_actor();
-    draw_sprite({.sprite = SPRITE_CROSSING_DIVER + ++diver.frame_clock % 2});  // it never flashes
+    // It never flashes. The one from the right asks for 20 percent, which the keyed kind does not show.
+    draw_sprite(
+        {.sprite = SPRITE_CROSSING_DIVER + ++diver.frame_clock % 2, .transparency = direction > 0 ? 0 : 20});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void update_kamikaze_fighter() {
     const Dasher fighter{cur};
     if (!craft_survives(heavy_hull(fighter.state == TURNING ? EARLY_KILL_BONUS : 0))) return;
     const int frame = fighter.state == RAMMING ? 1 : 0;
+    const bool far_off = fighter.state == APPROACHING;  // drawn as it is, facing the player
     switch (fighter.state) {
         case APPROACHING:
             if (approach_plane(LIGHT_HANDLING)) arrive(fighter);
@@ -39,6 +40,7 @@ void update_kamikaze_fighter() {
             break;
         case RAMMING: ram(fighter); break;
     }
-    draw_craft_in_haze({.sprite = SPRITE_KAMIKAZE + frame, .angle = nose_angle(fighter.heading)},
-                       stage_number == STAGE_ORBIT ? COLOUR_BLACK : COLOUR_HAZE);
+    draw_craft_in_haze(
+        {.sprite = SPRITE_KAMIKAZE + frame, .angle = far_off ? 0 : nose_angle(fighter.heading)},
+        stage_number == STAGE_ORBIT ? COLOUR_BLACK : COLOUR_HAZE);
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-enum State : u16 { RELEASING, ALL_OUT };
+// It starts in NEW, which gives way to RELEASING at once; both release members.
+enum State : u16 { NEW, RELEASING, ALL_OUT };
 
 constexpr int RELEASE_INTERVAL = 7;
 
@@ -37,6 +38,7 @@ void wait_for_members(Squadron squadron) {
 void update_squadron() {
     cur.collision_class = CLASS_NONE;
     const Squadron squadron{cur};
+    if (squadron.state == NEW) squadron.state = RELEASING;
     if (squadron.state == ALL_OUT) return wait_for_members(squadron);
     if (++squadron.clock != RELEASE_INTERVAL) return;
     squadron.clock = 0;

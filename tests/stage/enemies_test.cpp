@@ -2,12 +2,15 @@
 #include <set>
 
 #include "core/actors/collision.h"
+#include "core/actors/hits.h"
 #include "core/actors/script_reader.h"
 #include "core/data/run_state.h"
 #include "core/data/stage_state.h"
 #include "render/camera.h"
+#include "render/sprite_ids.h"
 #include "stage/enemies/enemies.h"
 #include "stage/enemies/paths.h"
+#include "stage/motion.h"
 #include "stage/projectiles/body.h"
 #include "stage/scripts/waves.h"
 #include "tests/support/arena.h"
@@ -122,6 +125,84 @@ TEST_F(Enemies, ASquadronPaysOnlyWhenThePlayerDownsEveryMember) {
     }
 }
 
+TEST_F(Enemies, ASquadronReleasesEveryMemberFromEitherReleasingState) {
+    for (const u16 state : {0, 1}) {
+        reset();
+        enemy_path_table = paths;
+        Actor controller = {.type = ACTOR_SQUADRON, .y = -100, .z = PLAYER_PLANE, .group_bonus = 120};
+        Squadron squadron{controller};
+        squadron.state = state;
+        squadron.member_type = ACTOR_PATH_FOLLOWER_C;  // down and away, past the player
+        squadron.member_count = 3;
+        put(controller);
+        std::set<u16> members;
+        const int updates = update_until([&] {
+            for (const Actor* member : all_of(ACTOR_PATH_FOLLOWER_C)) members.insert(member->serial);
+            return count_of(ACTOR_SQUADRON) == 0;
+        });
+        EXPECT_NE(updates, -1) << "from state " << state;
+        EXPECT_EQ(members.size(), 3u) << "from state " << state;
+        EXPECT_EQ(scores[score_slot], 0) << "none was shot down";
+    }
+}
+
+TEST_F(Enemies, ACrossingDiverFromTheRightAsksFor20PercentTransparency) {
+    const struct {
+        u8 command;
+        u16 transparency;
+    } cases[] = {{23, 0}, {24, 20}};
+    for (const auto& c : cases) {
+        reset();
+        command(STAGE_OCEAN, c.command);
+        update();
+        const auto frames = drawn(SPRITE_CROSSING_DIVER + 1);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].p1, c.transparency) << "command " << +c.command;
+    }
+}
+
+TEST_F(Enemies, ACloseKillMultipliesThePointsAndShowsTheMultiplierForSixteenUpdates) {
+    const struct {
+        ActorType attacker;
+        int range, score, sprite;
+    } cases[] = {
+        {ACTOR_PLAYER_SHOT, 30, 8 * 250, SPRITE_TIMES_8}, {ACTOR_PLAYER_SHOT, 50, 4 * 250, SPRITE_TIMES_4},
+        {ACTOR_PLAYER_SHOT, 80, 2 * 250, SPRITE_TIMES_2}, {ACTOR_PLAYER_SHOT, 81, 250, 0},
+        {ACTOR_EFFECT, 150, 2 * 250, SPRITE_BLAST_BONUS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.range);
+        reset();
+        Actor& craft = put({.type = ACTOR_DRIFTING_OBJECT,
+                            .collision_class = CLASS_ENEMY,
+                            .y = player_y - c.range,
+                            .z = PLAYER_PLANE,
+                            .b0 = 1,  // holds it still
+                            .b3 = 196});
+        // A vulcan shot of the player's, or the player's blast.
+        constexpr u16 ATTACKER_SLOT = 1;
+        actors[ATTACKER_SLOT] = {.flags = ACTOR_FLAG_USED,
+                                 .type = c.attacker,
+                                 .collision_class = CLASS_PLAYER_SHOT,
+                                 .power = 1,
+                                 .z = -100000,
+                                 .b0 = SHOT_VULCAN};
+        mark_hit(craft, ATTACKER_SLOT);
+        std::vector<u16> fading;
+        const auto gone = [&] {
+            if (c.sprite != 0) {
+                for (const DrawEntry& entry : drawn(c.sprite)) fading.push_back(entry.p1);
+            }
+            return count_of(ACTOR_DRIFTING_OBJECT) + count_of(ACTOR_KILL_BONUS_POPUP) == 0;
+        };
+        update_until(gone, 30);
+        EXPECT_EQ(scores[score_slot], c.score);
+        if (c.sprite == 0) continue;
+        const std::vector<u16> expected = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80};
+        EXPECT_EQ(fading, expected);
+    }
+}
+
 TEST_F(Enemies, AnEarlyKillPaysABonus) {
     const struct {
         StageNumber stage;
@@ -129,9 +210,12 @@ TEST_F(Enemies, AnEarlyKillPaysABonus) {
         u8 state;
         int score;
     } cases[] = {
-        {STAGE_OCEAN, 2, 0, 180 + 250},     {STAGE_OCEAN, 2, 1, 180},        {STAGE_OCEAN, 6, 0, 200},
-        {STAGE_OCEAN, 6, 2, 200 + 250},     {STAGE_OCEAN, 31, 1, 250 + 250}, {STAGE_FORTRESS, 32, 2, 200},
+        {STAGE_OCEAN, 2, 0, 180 + 250},     {STAGE_OCEAN, 2, 1, 180},
+        {STAGE_OCEAN, 6, 0, 200},           {STAGE_OCEAN, 6, 2, 200 + 250},
+        {STAGE_OCEAN, 31, 1, 250 + 250},    {STAGE_FORTRESS, 32, 2, 200},
         {STAGE_FORTRESS, 33, 1, 200 + 200}, {STAGE_FORTRESS, 33, 2, 200},
+        {STAGE_FORTRESS, 32, 1, 200 + 250}, {STAGE_OCEAN, 25, 1, 200 + 250},
+        {STAGE_OCEAN, 25, 2, 200},
     };
     for (const auto& c : cases) {
         reset();
@@ -184,6 +268,55 @@ TEST_F(Enemies, APodThatIsShotDownReleasesWeakerMissiles) {
     const auto missiles = all_of(ACTOR_GUIDED_MISSILE);
     ASSERT_EQ(missiles.size(), 4u);
     EXPECT_EQ(missiles[0]->power, 80);
+}
+
+TEST_F(Enemies, APodBurstsStrongerNearThePlayerAndADyingOneJustVanishes) {
+    const struct {
+        s32 y;
+        bool dying;
+        size_t missiles;
+        int power;
+    } cases[] = {{-50, false, 4, 150}, {-50, true, 0, 0}};
+    for (const auto& c : cases) {
+        reset();
+        Actor& pod = put({.type = ACTOR_MISSILE_POD,
+                          .collision_class = CLASS_ENEMY,
+                          .y = c.y,
+                          .z = PLAYER_PLANE,
+                          .hp = 80,
+                          .b0 = HEADING_DOWN,
+                          .b1 = Carrier::POD_FALL_SPEED});
+        if (c.dying) pod.flags |= ACTOR_FLAG_DYING;
+        update();
+        EXPECT_EQ(count_of(ACTOR_MISSILE_POD), 0);
+        const auto missiles = all_of(ACTOR_GUIDED_MISSILE);
+        ASSERT_EQ(missiles.size(), c.missiles);
+        for (const Actor* missile : missiles) EXPECT_EQ(missile->power, c.power);
+        EXPECT_EQ(count_of(ACTOR_SPARK) > 0, !c.dying) << "only a burst explodes";
+    }
+}
+
+TEST_F(Enemies, ARingInterceptorFiresOnlyOnEvenPasses) {
+    const struct {
+        u16 fire_mode;
+        s32 passes;
+        int bullets;
+    } cases[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 0}, {1, 1, 1}, {1, 2, 0}, {2, 1, 0}};
+    for (const auto& c : cases) {
+        reset();
+        Actor craft = {
+            .type = ACTOR_INTERCEPTOR, .collision_class = CLASS_ENEMY, .y = -60, .z = PLAYER_PLANE};
+        Interceptor interceptor{craft};
+        interceptor.heading = interceptor.attack_heading = HEADING_DOWN;
+        interceptor.state = Interceptor::SHOOTING;
+        interceptor.fire_mode = c.fire_mode;
+        interceptor.passes = c.passes;
+        const Interceptor flying{put(craft)};
+        update();
+        EXPECT_EQ(count_of(ACTOR_SPIN_BULLET), c.bullets) << "mode " << c.fire_mode << ", pass " << c.passes;
+        EXPECT_EQ(flying.state, Interceptor::FLYING);
+        EXPECT_EQ(flying.passes, c.passes + 1);
+    }
 }
 
 TEST_F(Enemies, ADogfighterWearsOutWithoutScoring) {

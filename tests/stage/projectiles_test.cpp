@@ -130,6 +130,32 @@ TEST_F(Projectiles, ABlastIsHarmlessUntilItsDelayIsOver) {
     EXPECT_EQ(update_until([] { return count_of(ACTOR_EFFECT) == 0; }), 17);
 }
 
+TEST_F(Projectiles, AShockwaveEndsWhenItsHollowReachesItsEndRadius) {
+    const struct {
+        u16 end_radius;
+        s32 hollow;
+        int updates;
+    } cases[] = {
+        // Growth 2, 4, 6 ... takes the hollow through 1, 3, 6, 10, 15 and 21.
+        {20, 0, 6},
+        {21, 0, 6},
+        {22, 0, 7},
+        // Read unsigned, a negative hollow is past any end: no update divides by the radius of 0.
+        {0, -1, 0},
+        {20, -1, 0},
+    };
+    for (const auto& c : cases) {
+        reset();
+        Actor ring = {.type = ACTOR_EFFECT, .z = PLAYER_PLANE, .d1 = c.hollow};
+        Effect{ring}.kind = EFFECT_SHOCKWAVE_RING;
+        Shockwave{ring}.end_radius = c.end_radius;
+        Shockwave{ring}.acceleration = 2;
+        put(ring);
+        EXPECT_EQ(update_until([] { return count_of(ACTOR_EFFECT) == 0; }), c.updates + 1)
+            << "ending at " << c.end_radius << " from " << c.hollow;
+    }
+}
+
 TEST_F(Projectiles, SmokeThatOutlivesItsCurveKeepsItsLastSize) {
     act_as(SHOOTER, [] { spawn_smoke({.glow = GLOW_PALE, .extra_life = 20}); });
     update(15);
