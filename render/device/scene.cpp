@@ -4,6 +4,7 @@
 #include "render/device/device.h"
 #include "render/device/forms.h"
 #include "render/display.h"
+#include "render/queue.h"
 #include "render/sprites.h"
 
 bool open_3d_device() {
@@ -43,6 +44,52 @@ void close_scene() {
     scene_open = false;
 }
 
+namespace {
+
+// The kinds that are mostly drawn on the device. Whether this entry will be is not asked: one that goes to
+// software after all, such as a tint outside the full 3D renderer, simply draws inside the open scene.
+bool usually_follows_on_device(const DrawEntry& entry) {
+    if (entry.flags & DRAW_FLAG_SOFTWARE) return false;
+    switch (entry.kind) {
+        case DRAW_KEYED:
+        case DRAW_FILL:
+        case DRAW_TRANSLUCENT:
+        case DRAW_OPAQUE:
+        case DRAW_ROTATED_TRANSLUCENT:
+        case DRAW_ROTATED:
+        case DRAW_TINTED:
+        case DRAW_ROTATED_TINTED:
+        case DRAW_LINE:
+        case DRAW_HEAT_HAZE:
+        case DRAW_FILL_TRANSLUCENT:
+        case DRAW_PIXEL:
+        case DRAW_ADDITIVE:
+        case DRAW_ADDITIVE_HALF:
+        case DRAW_ADDITIVE_FULL:
+        case DRAW_LINE_ADDITIVE:
+        case DRAW_ROTATED_HALF:
+        case DRAW_FILL_HALF:
+        case DRAW_QUAD_TEXTURED:
+        case DRAW_TRIANGLE_FLAT:
+        case DRAW_QUAD_FLAT:
+        case DRAW_TRIANGLE_ADDITIVE:
+        case DRAW_QUAD_TEXTURED_KEYED:
+        case DRAW_QUAD_TEXTURED_GREY:
+        case DRAW_QUAD_TRANSLUCENT:
+        case DRAW_QUAD_ADDITIVE:
+        case DRAW_QUAD_ALPHA:
+        case DRAW_QUAD_FAINT:
+        case DRAW_QUAD_TEXTURED_GREY_ALT:
+        case DRAW_QUAD_TEXTURED_SCREEN:
+        case DRAW_FILL_RGB: return true;
+        case DRAW_LIGHT_MASK: return save_data.translucency_off != 0;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// The next entry is looked at whether it is in use or not.
 void end_scene_unless_next_is_3d(const DrawEntry* next) {
-    if (!next || !device_form_for(*next)) close_scene();
+    if (!next || !usually_follows_on_device(*next)) close_scene();
 }

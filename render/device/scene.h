@@ -1,4 +1,4 @@
-// The device and its scene, which a run of device entries shares and any other drawing closes.
+// The device and its scene, which a run of device entries shares; what follows decides when it closes.
 #pragma once
 
 #include <optional>

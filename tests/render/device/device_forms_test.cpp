@@ -263,6 +263,39 @@ TEST_F(DeviceForms, SomeKindsAreLeftToSoftware) {
     EXPECT_TRUE(taken(DRAW_LIGHT_MASK));
 }
 
+// The scene stays open for the kinds that mostly follow on the device, asking neither whether they will
+// nor whether the entry is in use.
+TEST_F(DeviceForms, TheNextEntrysKindDecidesWhetherTheSceneStaysOpen) {
+    struct Case {
+        DrawKind next;
+        u16 flags;
+        bool stays_open;
+    };
+    const Case cases[] = {
+        {DRAW_QUAD_FAINT, DRAW_FLAG_USED, true},
+        {DRAW_KEYED, 0, true},
+        {DRAW_TINTED, DRAW_FLAG_USED, true},  // drawn by software in this renderer, all the same
+        {DRAW_KEYED, DRAW_FLAG_USED | DRAW_FLAG_SOFTWARE, false},
+        {DRAW_ROTATED_ADDITIVE, DRAW_FLAG_USED, false},
+        {DRAW_PIXEL_PARTICLES, DRAW_FLAG_USED, false},
+        {DRAW_LIGHT_MASK, DRAW_FLAG_USED, false},
+        {DRAW_POLYGON_BATCH, DRAW_FLAG_USED, false},
+    };
+    save_data.renderer = RENDERER_D3D;
+    for (const Case& c : cases) {
+        const DrawEntry next = {.flags = c.flags, .kind = c.next};
+        EXPECT_TRUE(
+            draw_on_device({.flags = DRAW_FLAG_USED, .kind = DRAW_PIXEL, .a = 100, .b = 100}, 0, &next));
+        EXPECT_EQ(scene_open, c.stays_open) << c.next;
+        close_scene();
+    }
+    save_data.translucency_off = 1;
+    const DrawEntry mask = {.flags = DRAW_FLAG_USED, .kind = DRAW_LIGHT_MASK};
+    draw_on_device({.flags = DRAW_FLAG_USED, .kind = DRAW_PIXEL, .a = 100, .b = 100}, 0, &mask);
+    EXPECT_TRUE(scene_open);
+    close_scene();
+}
+
 TEST_F(DeviceForms, ATextureKeepsItsPixelsUntilItsSheetIsRebuilt) {
     sheet_surfaces[SHEET]->fill({0, 0, 20, 16}, RED);
     for (const auto& [sheet, expected] : {std::pair{SHEET + 1, WHITE}, {SHEET, RED}}) {
