@@ -10,13 +10,36 @@
   object { Block(<Right - Left, Top - Bottom, 3>, 1) translate <Left + Right, Bottom + Top, 0>/2 Paint(Colour) }
 #end
 
-// Armour for every face of the gunship. Only its brightness counts; the face supplies the colour.
+// Armour for every face of the gunship. Only its brightness counts; the face supplies the colour. Each face
+// takes the whole cell, so the frame around it becomes the face's edge, lit on the side toward the sun.
 #declare Plating = union {
-  box { <-20, -20, 1>, <20, 20, 2> Paint(.5) }
-  Plate(-19.4, -8, 19.4, 19.4, 2)
-  Plate(-19.4, -19.4, 6, -8.6, 1.5)
-  Plate(6.6, -19.4, 19.4, -8.6, 1.8)
-  #for (I, 0, 2) box { <-13, 12 - 4*I, -1.6>, <-3, 13.6 - 4*I, 0> Paint(.6) } #end
+  box { <-20, -20, 1>, <20, 20, 2> Paint(.2) }
+  // Four plates, with the upper one split where a hatch sits.
+  Plate(-19, -5.6, 19, 19, 1.35)
+  Plate(-19, -19, 4.6, -6.6, 1.18)
+  Plate(5.6, -19, 19, -6.6, 1.26)
+  // Raised rims along the top and left, shaded ones along the bottom and right.
+  box { <-19, 17.4, -2.2>, <19, 19, 0> Paint(1.6) }
+  box { <-19, -19, -2.2>, <-17.4, 19, 0> Paint(1.4) }
+  box { <-19, -19, -2.2>, <19, -17.4, 0> Paint(.42) }
+  box { <17.4, -19, -2.2>, <19, 19, 0> Paint(.48) }
+  // A hatch with its hinge and a grab handle.
+  object { Block(<15, 11, 2>, .8) translate <-7.5, 8, -1.8> Paint(1.3) }
+  box { <-14.6, 13.6, -3.2>, <-.4, 14.6, -2.4> Paint(.4) }
+  box { <-10, 3.4, -3.4>, <-5, 4.6, -2.6> Paint(.34) }
+  // A louvred vent and a row of stencilled marks.
+  box { <3, 3, -1.7>, <16, 15.6, -1.5> Paint(.12) }
+  #for (I, 0, 4) box { <3.5, 14.2 - 2.6*I, -2.6>, <15.5, 15.2 - 2.6*I, -1.6> Paint(1.1) } #end
+  #for (I, 0, 2) box { <-15 + 5.2*I, -15.8, -1.7>, <-12 + 5.2*I, -14.2, -1.5> Paint(.3) } #end
+  // Rivets along the seams.
+  #for (I, 0, 8)
+    sphere { <-17 + 4.25*I, -4.4, -1.5>, .6 Paint(1.8) }
+    sphere { <-17 + 4.25*I, -7.8, -1.5>, .6 Paint(1.8) }
+  #end
+  #for (I, 0, 2) sphere { <5.1, -17 + 4.5*I, -1.5>, .55 Paint(1.8) } #end
+  // A bolted access plate.
+  object { Block(<8, 6.5, 1.4>, .5) translate <12.2, -12.4, -2> Paint(.7) }
+  #for (X, 0, 1) #for (Y, 0, 1) sphere { <9.4 + 5.6*X, -14.6 + 4.4*Y, -2.6>, .5 Paint(1.6) } #end #end
 }
 
 // A roof of the fortress, drawn unlit: machinery between two lit skylights.
