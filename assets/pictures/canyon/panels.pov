@@ -42,17 +42,32 @@
   #for (X, 0, 1) #for (Y, 0, 1) sphere { <9.4 + 5.6*X, -14.6 + 4.4*Y, -2.6>, .5 Paint(1.6) } #end #end
 }
 
-// A roof of the fortress, drawn unlit: machinery between two lit skylights.
+// A roof of the fortress, drawn unlit: a fan and two air plants between rows of lit skylights.
 #declare Roof = union {
   box { <-20, -20, 1>, <20, 20, 2> Paint(<.015, .017, .025>) }
   Plate(-19.5, -19.5, 19.5, 19.5, <.1, .11, .15>)
-  object { Greebles(17, 15, 2.5, 12, 3, <.22, .24, .32>) translate <0, -9, -1.5> }
+  // Seams between the roof's sheets.
+  #for (I, -1, 1) box { <-9.5, 6.5*I - .3, -1.6>, <9.5, 6.5*I + .3, -1.5> Paint(<.04, .045, .06>) } #end
+  // The fan, in its housing.
   union {
-    torus { 6.5, 1.3 rotate 90*x Metal(<.3, .32, .4>) }
-    cylinder { z, -z*.1, 6.5 texture { Soot } }
-    #for (Blade, 0, 120, 60) box { <-6, -.8, -.5>, <6, .8, 0> rotate Blade*z Metal(<.25, .27, .33>) } #end
-    translate <0, 9, -2>
+    object { Block(<15, 15, 2.4>, 1) Metal(<.2, .22, .28>) }
+    cylinder { -z*1.3, -z*1.2, 6.4 texture { Soot } }
+    torus { 6.4, 1 rotate 90*x translate -z*1.4 Metal(<.32, .34, .42>) }
+    #for (Blade, 0, 150, 30) box { <-6, -.7, -1.7>, <6, .7, -1.3> rotate (Blade + 15)*z Metal(<.27, .29, .36>) } #end
+    cylinder { -z*1.4, -z*2.2, 1.6 Metal(<.4, .42, .5>) }
+    translate <0, 9.5, -1.2>
   }
+  // Two air plants with grilles on top, and the duct that joins them.
+  #for (Side, -1, 1, 2)
+    union {
+      object { Block(<7, 9, 3>, .8) Metal(<.19, .2, .26>) }
+      box { <-2.6, -3.4, -1.65>, <2.6, 3.4, -1.55> Ribbed(<.36, .38, .46>, 1.4) }
+      translate <Side*4.6, -8.5, -1.8>
+    }
+  #end
+  box { <-1.2, -18, -2.4>, <1.2, -4, -1.3> Metal(<.24, .2, .17>) }
+  box { <-9, -15.2, -2.2>, <9, -14, -1.4> Metal(<.24, .2, .17>) }
+  // Skylights down both edges.
   #for (Side, -1, 1, 2)
     box { <Side*11.5, -16, -1.7>, <Side*17, 16, 0> texture { Soot } }
     #for (I, 0, 3) box { <Side*13, -14.5 + 8*I, -1.8>, <Side*16, -9.5 + 8*I, 0> Lit(<.1, .42, .5>) } #end
