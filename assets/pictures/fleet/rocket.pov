@@ -28,7 +28,7 @@ Skylight(0)
 object { Rocket translate Cell(0, 0, 40, 80) }
 union {
   object { Rocket }
-  object { Exhaust(17, 4.8, JetGlow) translate -23*y }
+  object { Exhaust(15, 4.8, JetGlow) translate -23*y }  // its tip two pixels short of the cell's edge
   Pair(object { Exhaust(9, 1.8, JetGlow) translate <6.5, -19, -3> })
   translate Cell(40, 0, 40, 80)
 }

@@ -1,6 +1,7 @@
 // The sixteen frames of the explosion, in two rows of cells 40 by 32.
 #version 3.7;
 #declare SheetHeight = 64;
+#declare ExplosionInCell = true;
 #include "common/sheet.inc"
 #include "system/fire.inc"
 
