@@ -22,6 +22,7 @@ struct Seeker {
     u8& speed = self.b3;        // quarter units
     u8& heading = self.b4;
     u16& target_slot = self.w0;
+    u16& resting_speed = self.w1;  // biased, and left at rest
     u16& target_serial = self.w2;
 };
 

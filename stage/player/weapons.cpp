@@ -45,6 +45,7 @@ void launch_seeker(PlayerShotKind kind, Vec3 at, Seeker::Phase phase) {
     seeker.launch_left = 16;
     seeker.speed = 8;
     seeker.heading = HEADING_DOWN;
+    seeker.resting_speed = biased(0);
     choose_target(seeker, at - Vec3{0, 160, 0}, {180, 180, 32});
     spawn_actor();
 }
