@@ -19,7 +19,15 @@ struct TrailBullet {
     Actor& self;
     u8& role = self.b5;
     u8& age = self.b0;  // of a piece
+
+    // The head's position before its last move, each biased.
+    u16& last_x = self.w0;
+    u16& last_y = self.w1;
+    u16& last_z = self.w2;
 };
+
+// Half-way between a biased word and a position, as the head works it out: in biased terms, rounding down.
+s32 halfway(u16 last, s32 now) { return ((last + now + WORD_BIAS) >> 1) - WORD_BIAS; }
 
 void speed_up_within_field(HomingMissile missile, int top_speed) {
     if (missile.speed < top_speed) ++missile.speed;
@@ -37,17 +45,25 @@ void draw_trail_orb(int transparency) {
 
 void leave_piece(Vec3 at) {
     prepare_actor(ACTOR_HOMING_TRAIL_BULLET, at, bullet_body({}, 1));
-    TrailBullet{spawn}.role = PIECE;
+    const TrailBullet piece{spawn};
+    piece.role = PIECE;
+    piece.age = 0;
+    spawn.b4 = 0;
+    // A piece is marked like a puff of light smoke, though nothing reads these two.
+    spawn.b7 = EFFECT_SMOKE;
+    spawn.b6 = SHADE_LIGHT_SMOKE;
     spawn_actor();
 }
 
 void lead_trail(HomingMissile head) {
-    const Vec3 start = cur.position();
-    leave_piece(start);
+    const TrailBullet trail{cur};
+    leave_piece(cur.position());
+    trail.last_x = biased(cur.x);
+    trail.last_y = biased(cur.y);
+    trail.last_z = biased(cur.z);
     turn_toward_heading(head.heading, aim_heading(), head.turn_sense);
     fine_move(head.heading, head.speed * FINE_UNITS / 2);
-    const Vec3 sum = start + cur.position();
-    leave_piece({sum.x >> 1, sum.y >> 1, sum.z >> 1});
+    leave_piece({halfway(trail.last_x, cur.x), halfway(trail.last_y, cur.y), halfway(trail.last_z, cur.z)});
     speed_up_within_field(head, 45);
     draw_trail_orb(0);
 }
