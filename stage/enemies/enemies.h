@@ -90,6 +90,8 @@ struct Carrier {
 };
 
 struct StrikeMarker {
+    enum State : u8 { LOCKING, STRIKING };
+
     Actor& self;
     u8& clock = self.b1;
     u8& state = self.b6;
@@ -102,7 +104,8 @@ struct Debris {
     u8& frozen = self.b0;
     u8& speed = self.b1;  // half units
     u8& heading = self.b2;
-    u8& picture = self.b3;  // a sprite, or the spinning one's frame
+    u8& picture = self.b3;     // a sprite, or the spinning one's frame
+    u16& kind_code = self.w7;  // the script gives each kind of chunk its own; nothing reads it
 };
 
 struct SpiralGunship {

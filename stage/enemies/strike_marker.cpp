@@ -14,7 +14,7 @@
 
 namespace {
 
-enum State : u8 { LOCKING, STRIKING };
+using enum StrikeMarker::State;
 
 constexpr int FULLY_LOCKED = 100;
 constexpr s32 SKY_Y = -180;  // where the strike comes from

@@ -25,10 +25,11 @@ constexpr Strength FRAIL_DIVER = {2, 2};
 struct Chunk {
     s32 leftmost;
     s32 half_x, half_z;
+    u16 kind_code;
 };
-constexpr Chunk LARGE_CHUNKS[] = {{-120, 25, 6}, {-116, 25, 8}, {-120, 20, 12}};
-constexpr Chunk SMALL_CHUNK = {-120, 10, 5};
-constexpr Chunk TUMBLING_CHUNK = {-130, 20, 12};
+constexpr Chunk LARGE_CHUNKS[] = {{-120, 25, 6, 15}, {-116, 25, 8, 20}, {-120, 20, 12, 5}};
+constexpr Chunk SMALL_CHUNK = {-120, 10, 5, 10};
+constexpr Chunk TUMBLING_CHUNK = {-130, 20, 12, 20};
 
 struct Course {
     int slowest, speed_spread;
@@ -39,6 +40,7 @@ void launch_debris(const Chunk& chunk, int picture, Course course) {
     const Debris debris{spawn};
     spawn.half_x = chunk.half_x;
     spawn.half_z = chunk.half_z;
+    debris.kind_code = chunk.kind_code;
     debris.picture = picture;
     debris.speed = course.slowest + random_below(course.speed_spread);
     debris.heading = HEADING_DOWN - course.wander + random_below(2 * course.wander + 1);

@@ -36,6 +36,7 @@ void send_rising_launcher() {
 void send_strike_marker() {
     spawn.type = ACTOR_STRIKE_MARKER;
     spawn.collision_class = CLASS_NONE;
+    StrikeMarker{spawn}.state = StrikeMarker::LOCKING;
     spawn_root_actor();
 }
 

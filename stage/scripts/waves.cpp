@@ -60,10 +60,13 @@ void prepare_enemy(ActorType type, Vec2 at, Strength strength) {
     spawn.hp = strength.hp;
 }
 
-// It chooses its own place, and cannot be touched until it has.
+// It chooses its own place and heading, and cannot be touched until it has.
 void send_dart() {
-    prepare_enemy(ACTOR_DART, {}, {80, 130});
+    spawn.type = ACTOR_DART;
+    Dart{spawn}.heading = 7;
     spawn.collision_class = CLASS_NONE;
+    spawn.power = 80;
+    spawn.hp = 130;
     spawn_root_actor();
 }
 

@@ -103,6 +103,39 @@ TEST_F(Enemies, EveryCraftComesAttacksAndLeaves) {
     }
 }
 
+// Registers that no update reads before it writes them, or at all, are still the command's to give, and not
+// what an earlier spawn of the update left behind.
+TEST_F(Enemies, ACommandGivesEveryRegisterOfItsRecipe) {
+    using Field = int (*)(const Actor&);
+    const Field heading = [](const Actor& a) -> int { return a.b1; };
+    const Field state = [](const Actor& a) -> int { return a.b6; };
+    const Field kind_code = [](const Actor& a) -> int { return a.w7; };
+    const struct {
+        StageNumber stage;
+        u8 command;
+        Field field;
+        int expected;
+    } cases[] = {
+        {STAGE_OCEAN, SCRIPT_DART, heading, 7},
+        {STAGE_ORBIT, SCRIPT_DART, heading, 7},
+        {STAGE_TOWER, 5, state, 0},
+        {STAGE_ORBIT, 10, kind_code, 15},
+        {STAGE_ORBIT, 11, kind_code, 20},
+        {STAGE_ORBIT, 12, kind_code, 5},
+        {STAGE_ORBIT, 13, kind_code, 10},
+        {STAGE_ORBIT, 16, kind_code, 10},
+        {STAGE_ORBIT, 17, kind_code, 20},
+        {STAGE_ORBIT, 18, kind_code, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << +c.stage << ", command " << +c.command);
+        reset();
+        command(c.stage, c.command, {.b6 = 9, .w7 = 99});
+        ASSERT_EQ(count_of(INERT) + 1, std::ranges::count_if(actors, [](const Actor& a) { return a.flags; }));
+        EXPECT_EQ(c.field(actors[last_spawned_slot]), c.expected);
+    }
+}
+
 TEST_F(Enemies, ACommandOfAnotherStageDoesNothing) {
     command(STAGE_OCEAN, 16);
     command(STAGE_FORTRESS, SCRIPT_DART);
