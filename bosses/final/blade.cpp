@@ -169,7 +169,7 @@ void update_blade(const Design& design) {
 void conjure_blade(const BladeOrder& order) {
     play_sound(SOUND_SLOT_FIRE, -500);
     prepare_actor(order.type, {cur.x, cur.y, PLAYER_PLANE - 2},
-                  {.half = WEAPON_BOX, .collision_class = CLASS_NONE, .power = 200, .hp = 400});
+                  {.half = carried_box(), .collision_class = CLASS_NONE, .power = 200, .hp = 400});
     Blade blade{spawn};
     blade.state = CONJURED;
     blade.tactic = order.tactic;

@@ -68,8 +68,10 @@ constexpr int NEW_FORM_SHOWS = 60, BREAK_TIME = 90;
 // Where its pictures are. The last form brings its own.
 constexpr int FINAL_BOSS_SHEET = 4;
 
-// The collision box of its pods, missiles and blades, and of each link of its streams and beams.
-constexpr Vec3 WEAPON_BOX = {6, 6, 6};
+// Its pods, missiles, blades and streams are mostly given no collision box of their own: each keeps the one
+// an earlier spawn of the same update left in the template, which is none at all unless something came
+// first. The ship's own small box still meets them, and the ship's shots are wide enough to hit them.
+inline Vec3 carried_box() { return spawn.half_sizes(); }
 
 // One update of each state, or of a form's hovering and all its attacks.
 void fight_in_shell(FinalBoss boss);

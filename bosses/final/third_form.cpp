@@ -82,7 +82,7 @@ void fire_beam(Vec3 gun, int heading) {
     spawn_chain({.type = ACTOR_STRAIGHT_CHAIN_BULLET,
                  .at = gun,
                  .heading = heading,
-                 .body = enemy_body(WEAPON_BOX, 80, 100)});
+                 .body = enemy_body(carried_box(), 80, 100)});
     spawn_charge_glow(gun);
 }
 
@@ -106,7 +106,7 @@ void throw_cannon_pods(FinalBoss boss) {
                         .from = BOTTOM_GUNS.right,
                         .heading = 10,
                         .speed = 9 + random_below(5),
-                        .body = enemy_body(WEAPON_BOX, 150, 120)});
+                        .body = enemy_body(carried_box(), 150, 120)});
     }
     hover_after(boss, 48);
 }

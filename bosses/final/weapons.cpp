@@ -18,5 +18,5 @@ void spawn_stream(const StreamOrder& order) {
                  .heading = order.heading,
                  .mode = CHAIN_WANDERING,
                  .target = {order.target_x, 200},
-                 .body = bullet_body(WEAPON_BOX, order.power)});
+                 .body = bullet_body(carried_box(), order.power)});
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr Body MISSILE_BODY = enemy_body(WEAPON_BOX, 150, 120);
+Body missile_body() { return enemy_body(carried_box(), 150, 120); }
 
 int range_to_player() { return truncated(distance_to_player()); }
 
@@ -37,7 +37,7 @@ void drop_pod() {
     throw_pod({.payload = POD_BURST,
                .heading = HEADING_DOWN,
                .speed = 9 + random_below(5),
-               .body = bullet_body(WEAPON_BOX, 60)});
+               .body = bullet_body(carried_box(), 60)});
     spawn_muzzle_flash();
 }
 
@@ -48,7 +48,7 @@ void throw_pod_ring() {
         throw_pod({.payload = POD_DASH,
                    .heading = heading,
                    .speed = speed,
-                   .body = enemy_body(WEAPON_BOX, 60, 350)});
+                   .body = enemy_body(carried_box(), 60, 350)});
     }
     spawn_muzzle_flash();
 }
@@ -57,7 +57,7 @@ void launch_guided_missiles() {
     play_launch_sound();
     for (const Flank flank : {RIGHT, LEFT}) {
         spawn_guided_missile(
-            {.at = muzzle(14 * flank, -8), .nose = heading_on(flank, 8), .body = MISSILE_BODY});
+            {.at = muzzle(14 * flank, -8), .nose = heading_on(flank, 8), .body = missile_body()});
         spawn_muzzle_flash();
     }
 }
@@ -69,7 +69,7 @@ void launch_homing_missiles() {
                               .heading = heading_on(flank, 6),
                               .speed = 13,
                               .homing_rate = HOMING_EVERY_OTHER,
-                              .body = MISSILE_BODY});
+                              .body = missile_body()});
         spawn_muzzle_flash();
     }
 }

@@ -130,20 +130,22 @@ TEST_F(FinalBossFight, ATimeOutOpensTheTunnelOnlyWhenItShattersAndLeavesNoStrayS
     EXPECT_EQ(count_of(ACTOR_SPARK), 0);
 }
 
+// Only some of its shots are given a collision box; the rest keep the template's, and none came before them.
 TEST_F(FinalBossFight, EachAttackLastsItsTimeAndSendsItsShots) {
     const struct {
         FinalBossState attack, then;
         int updates;
         ActorType shot;
         int count;
+        Vec3 box;
     } CASES[] = {
-        {FINAL_BOSS_FORM2_VOLLEY, FINAL_BOSS_FORM2_DASH, 32, ACTOR_SPIN_BULLET, 16},
-        {FINAL_BOSS_FORM3_STREAMS, FINAL_BOSS_FORM3_HOVER, 64, ACTOR_CHAIN_BULLET, 2 * 48},
-        {FINAL_BOSS_FORM3_SWEEP, FINAL_BOSS_FORM3_HOVER, 84, ACTOR_STRAIGHT_CHAIN_BULLET, 2 * 64},
-        {FINAL_BOSS_FORM3_PODS, FINAL_BOSS_FORM3_HOVER, 48, ACTOR_FINAL_BOSS_POD, 2},
-        {FINAL_BOSS_FORM3_BARRAGE, FINAL_BOSS_FORM3_HOVER, 64, ACTOR_CHAIN_BULLET, 6 * 44},
-        {FINAL_BOSS_FORM4_DARTS, FINAL_BOSS_FORM4_HOVER, 32, ACTOR_PIXEL_DART, 3},
-        {FINAL_BOSS_FORM4_MISSILES, FINAL_BOSS_FORM4_HOVER, 64, ACTOR_TRAIL_MISSILE, 10},
+        {FINAL_BOSS_FORM2_VOLLEY, FINAL_BOSS_FORM2_DASH, 32, ACTOR_SPIN_BULLET, 16, {6, 6, 4}},
+        {FINAL_BOSS_FORM3_STREAMS, FINAL_BOSS_FORM3_HOVER, 64, ACTOR_CHAIN_BULLET, 2 * 48, {}},
+        {FINAL_BOSS_FORM3_SWEEP, FINAL_BOSS_FORM3_HOVER, 84, ACTOR_STRAIGHT_CHAIN_BULLET, 2 * 64, {}},
+        {FINAL_BOSS_FORM3_PODS, FINAL_BOSS_FORM3_HOVER, 48, ACTOR_FINAL_BOSS_POD, 2, {}},
+        {FINAL_BOSS_FORM3_BARRAGE, FINAL_BOSS_FORM3_HOVER, 64, ACTOR_CHAIN_BULLET, 6 * 44, {}},
+        {FINAL_BOSS_FORM4_DARTS, FINAL_BOSS_FORM4_HOVER, 32, ACTOR_PIXEL_DART, 3, {}},
+        {FINAL_BOSS_FORM4_MISSILES, FINAL_BOSS_FORM4_HOVER, 64, ACTOR_TRAIL_MISSILE, 10, {6, 6, 6}},
     };
     move_player({0, -110, PLAYER_PLANE});
     for (const auto& c : CASES) {
@@ -152,7 +154,10 @@ TEST_F(FinalBossFight, EachAttackLastsItsTimeAndSendsItsShots) {
         int shots = 0;
         const auto sweep_up_until_done = [&] {
             for (Actor* shot : all_of(c.shot)) {
-                shots += shot->parent_id == body.serial + 1;
+                if (shot->parent_id == body.serial + 1) {
+                    ++shots;
+                    EXPECT_EQ(shot->half_sizes(), c.box);
+                }
                 shot->flags = 0;
             }
             return boss.state == c.then;
@@ -176,6 +181,7 @@ TEST_F(FinalBossFight, OnTheWingItAnswersAPlayerBehindItAtAnyDifficulty) {
 
     decide_with_player_at(-87, -50);
     EXPECT_EQ(born.count(ACTOR_GUIDED_MISSILE), 2u);
+    for (const Actor* missile : all_of(ACTOR_GUIDED_MISSILE)) EXPECT_EQ(missile->half_sizes(), Vec3{});
     // Its smoke must not have turned their flashes into puffs.
     const auto is_flash = [](Actor* effect) { return Effect{*effect}.kind == EFFECT_FIREBALL; };
     EXPECT_EQ(std::ranges::count_if(all_of(ACTOR_EFFECT), is_flash), 2);
