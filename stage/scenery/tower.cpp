@@ -103,6 +103,7 @@ void update_scenery_column() {
     const Scenery column{cur};
     const TowerPiece piece{cur};
     const bool in_depth = piece.shape == STACKED_IN_DEPTH;
+    if (!in_depth && piece.shape != STACKED_ALONG) return;  // a shape of neither kind shows nothing
     const Vec3 foot = cur.position();
     for (int i = 0; i < (in_depth ? 13 : 4); ++i) {
         cur.set_position(foot + (in_depth ? Vec3{0, 0, 20 * i} : Vec3{0, 72 * i, 0}));

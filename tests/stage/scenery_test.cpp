@@ -76,6 +76,25 @@ TEST_F(Backdrop, TheTowersSceneryIsDrawnUntilTheTowerIsLeft) {
     }
 }
 
+TEST_F(Backdrop, AColumnStandsInDepthUnderItsCapOrAlongTheWayAndNoOtherShapeIsDrawn) {
+    constexpr int BODY = 200, CAP = 201;
+    const std::tuple<u8, size_t, size_t> cases[] = {{0, 12, 1}, {1, 4, 0}, {2, 0, 0}, {255, 0, 0}};
+    for (const auto& [shape, bodies, caps] : cases) {
+        reset();
+        camera_z = -500;
+        put({.type = ACTOR_SCENERY_COLUMN,
+             .b0 = BODY,
+             .b4 = shape,
+             .b6 = CAP,
+             .w0 = 100,
+             .w1 = 160,
+             .w2 = 120});
+        update();
+        EXPECT_EQ(drawn(BODY).size(), bodies) << "shape " << int{shape};
+        EXPECT_EQ(drawn(CAP).size(), caps) << "shape " << int{shape};
+    }
+}
+
 TEST_F(Backdrop, AnArmedTurretHurtsOrShootsThePlayer) {
     actors[player_slot].collision_class = COLLIDE_HURT_BY_BODY;
     put({.type = ACTOR_SCENERY_TURRET, .y = -40, .z = 32, .b2 = 1, .w1 = 160, .w2 = 120});
