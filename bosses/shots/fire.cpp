@@ -7,6 +7,7 @@
 #include "render/queue.h"
 #include "stage/motion.h"
 #include "stage/projectiles/body.h"
+#include "stage/projectiles/missiles.h"
 #include "stage/sizing.h"
 
 namespace {
@@ -36,6 +37,8 @@ Fire prepare_fire(ActorType type, Vec3 at, int heading, int speed, int hp) {
     fire.heading = heading;
     fire.speed = speed;
     fire.size = 100;
+    // As for a plain guided missile. No fire reads it, though what is spawned next inherits it.
+    spawn.w0 = GUIDED_PLAIN;
     return fire;
 }
 
@@ -87,6 +90,7 @@ void update_flare_bomb() {
     const Fire bomb{cur};
     fly(bomb, 250, bomb.pace == FLARE_FAST ? 48 : 24);
     spray(bomb);
+    ++bomb.age;
     const int sprite = SPRITE_FIRE + random_below(FIRE_FRAMES);
     draw_fire(bomb, sprite, 20 + random_below(20));
 }
