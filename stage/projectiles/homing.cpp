@@ -48,10 +48,11 @@ void leave_piece(Vec3 at) {
     const TrailBullet piece{spawn};
     piece.role = PIECE;
     piece.age = 0;
-    spawn.b4 = 0;
-    // A piece is marked like a puff of light smoke, though nothing reads these two.
-    spawn.b7 = EFFECT_SMOKE;
-    spawn.b6 = SHADE_LIGHT_SMOKE;
+    // A piece is marked like a puff of light smoke, though nothing reads these.
+    const Effect marks{spawn};
+    marks.glow = GLOW_ORANGE;
+    marks.kind = EFFECT_SMOKE;
+    marks.shade = SHADE_LIGHT_SMOKE;
     spawn_actor();
 }
 
