@@ -2,8 +2,11 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -18,6 +21,14 @@ bool video_is_visible() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+// Left to itself, Xlib ends the program when its display goes away, and SDL, tearing the window down on
+// the way out, then waits for ever on the dead connection with a core spinning. The settings file stays as
+// it was.
+int end_with_lost_display(Display* display) {
+    std::fprintf(stderr, "corvgame: lost the connection to the display %s\n", XDisplayString(display));
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 Level offered_level() {
@@ -25,6 +36,7 @@ Level offered_level() {
     // read.
     SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return LEVEL_NONE;
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) XSetIOErrorHandler(end_with_lost_display);
     if (video_is_visible()) return LEVEL_FULL;
     SDL_SetError("neither an X11 nor a Wayland display answers");
     return LEVEL_NONE;

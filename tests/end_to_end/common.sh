@@ -33,6 +33,7 @@ setting_at() { od -An -td4 -j "$1" -N4 "$settings" | xargs; }
 
 start_display() {
     Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$scratch" -noreset 3>"$scratch/display" 2>/dev/null &
+    display_pid=$!
     eventually "Xvfb starts" test -s "$scratch/display"
     export DISPLAY=:$(cat "$scratch/display")
     export ASAN_OPTIONS=detect_leaks=0 # the display's libraries keep their memory to the end

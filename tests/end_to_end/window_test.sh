@@ -26,3 +26,12 @@ tap F3
 xdotool key alt+F4
 expect_clean_exit
 [ "$(setting_at $GRAPHICS_LEVEL)" = 0 ] || fail "F3's graphics level is saved on Alt+F4"
+
+# A display that goes away ends the game, with a word on why, rather than leaving it spinning.
+"$game/corvgame" 2>lost &
+game_pid=$!
+eventually "the window opens again" game_has_focus
+kill "$display_pid"
+eventually "the game ends with its display" game_has_ended
+if wait "$game_pid"; then fail "the game ended with code 0 when its display went away"; fi
+grep -q "lost the connection to the display" lost || fail "no word on the lost display: $(cat lost)"
