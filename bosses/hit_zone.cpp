@@ -14,15 +14,23 @@ namespace {
 struct HitZone {
     Actor& self;
     u8& number = self.b7;
+    s32& bursts = self.d6;
 };
 
+// With its boss gone, or as a cannon while the boss changes form.
 bool is_discarded(HitZone zone, Actor* boss) {
-    return !boss || (ZoneOwner{*boss}.sheds_cannons() && zone.number != ZONE_MISSILE_BAY);
+    return !boss || (ZoneOwner{*boss}.changes_form() && zone.number != ZONE_MISSILE_BAY);
 }
 
-void be_shot_off(HitZone zone, Actor& boss) {
+// Even a zone that is being discarded bursts. Its loss then falls into the owner's all-set bits, so that a
+// cannon shot off as the boss changes form comes back in the new one.
+void be_shot_off(HitZone zone, Actor* boss, bool discarded) {
+    if (zone.bursts++ != 0) return;
     part_burst();
-    ZoneOwner{boss}.lose(zone.number);
+    if (!boss) return;
+    ZoneOwner owner{*boss};
+    owner.lose(zone.number);
+    if (owner.changes_form() && !discarded) owner.lose_during_change(zone.number);
 }
 
 void smoulder() {
@@ -44,9 +52,10 @@ void update_attached_hitzone() {
     const HitZone zone{cur};
     const Fate fate = take_hits(4000);
     Actor* boss = find_parent();
-    // Shot off just as it is discarded, it goes without a trace, and costs the boss nothing.
-    if (is_discarded(zone, boss)) return remove_self();
-    if (fate == Fate::KILLED) return be_shot_off(zone, *boss);
+    const bool discarded = is_discarded(zone, boss);
+    if (discarded) remove_self();
+    if (fate == Fate::KILLED) return be_shot_off(zone, boss, discarded);
+    if (discarded) return;
 
     if (fate == Fate::DYING) {
         ride_on(*boss);

@@ -7,18 +7,22 @@
 enum Zone : u8 { ZONE_RIGHT_CANNON = 0, ZONE_LEFT_CANNON = 1, ZONE_MISSILE_BAY = 4 };
 
 struct ZoneOwner {
-    static constexpr u8 SHEDDING = 0x80;
+    // Every bit at once: the owner is changing its form, and its cannon zones go.
+    static constexpr u8 CHANGING_FORM = 0xFF;
 
     Actor& self;
     u8& zone_bits = self.b5;  // set for each zone that is lost
+    u8& kept_bits = self.b4;  // what zone_bits held before the change of form
 
     bool has(Zone zone) const { return (zone_bits & 1 << zone) == 0; }
+    // While the owner changes its form, this changes nothing.
     void lose(int zone) { zone_bits |= 1 << zone; }
 
-    // While it sheds its cannons their zones remove themselves, without counting as lost.
-    bool sheds_cannons() const { return (zone_bits & SHEDDING) != 0; }
-    void start_shedding_cannons() { zone_bits |= SHEDDING; }
-    void stop_shedding_cannons() { zone_bits &= ~SHEDDING; }
+    bool changes_form() const { return zone_bits == CHANGING_FORM; }
+    void begin_change_of_form() { kept_bits = zone_bits, zone_bits = CHANGING_FORM; }
+    void end_change_of_form() { zone_bits = kept_bits; }
+    // A zone that lives through the change and is shot off during it stays lost afterwards.
+    void lose_during_change(int zone) { kept_bits |= 1 << zone; }
 };
 
 struct ZoneOrder {

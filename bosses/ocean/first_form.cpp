@@ -72,7 +72,7 @@ void hover(Flagship ship) {
     ++ship.time_since_drones;
     if (ship.drones_to_lose != 0 && cur.hp >= HP_TO_STAY_WHOLE) return;
 
-    ship.start_shedding_cannons();
+    ship.begin_change_of_form();
     ship.begin(CATCHING_FIRE);
 }
 

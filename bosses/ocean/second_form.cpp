@@ -39,7 +39,7 @@ void set_alight(const Section& section, const Blaze& blaze, int flames = 1) {
 }
 
 void become_wreck(Flagship ship) {
-    ship.stop_shedding_cannons();
+    ship.end_change_of_form();
     for (const auto& [zone, flank] : {std::pair{ZONE_RIGHT_CANNON, RIGHT}, {ZONE_LEFT_CANNON, LEFT}}) {
         if (ship.has(zone)) spawn_hit_zone({.zone = zone, .offset = {150 * flank, 16, 0}, .hp = 12000});
     }

@@ -74,7 +74,7 @@ TEST_F(OceanBoss, AWreckWithoutZonesHasOnlyFireLeftEvenIfItsBayWasLostWhileItCau
               (std::set<int>{WRECK_HOVERING, WRECK_FIRE_SPRAY, WRECK_FLAME_CURTAIN, WRECK_FLARE_BOMBS}));
 }
 
-TEST_F(OceanBoss, ACannonShotJustAsTheShipCatchesFireGoesQuietlyAndComesBackOnTheWreck) {
+TEST_F(OceanBoss, ACannonShotJustAsTheShipCatchesFireBurstsAndComesBackOnTheWreck) {
     const auto debris = [] {
         return std::ranges::count_if(all_of(ACTOR_EFFECT),
                                      [](const Actor* effect) { return effect->b7 == EFFECT_BURNING_DEBRIS; });
@@ -83,10 +83,11 @@ TEST_F(OceanBoss, ACannonShotJustAsTheShipCatchesFireGoesQuietlyAndComesBackOnTh
     shoot_down(*zone(ZONE_RIGHT_CANNON));
     ASSERT_EQ(ship.b0, CATCHING_FIRE);
     EXPECT_EQ(zone(ZONE_RIGHT_CANNON), nullptr);
-    EXPECT_EQ(debris(), 0) << "it burst, as a zone shot off in the fight does";
+    EXPECT_EQ(debris(), 7) << "it bursts, as a zone shot off in the fight does";
     wreck();
     ASSERT_NE(zone(ZONE_RIGHT_CANNON), nullptr);
     EXPECT_EQ(zone(ZONE_RIGHT_CANNON)->hp, 12000);
+    EXPECT_NE(zone(ZONE_LEFT_CANNON), nullptr);
 }
 
 TEST_F(OceanBoss, TenLostDronesSetItAlightUnharmed) {
