@@ -59,8 +59,6 @@ void burn(Flagship ship) {
     for (const Section& section : {WINGS, BODY, KEEL}) {
         if (one_in(2)) set_alight(section, {EFFECT_FLAME_BURST, 7, 5461});
     }
-    // Or the muzzle flashes that follow would be flames, and a missile's would never burn out.
-    Effect{spawn}.kind = EFFECT_FIREBALL;
 }
 
 // Fire stands in for each weapon that has been shot off.
@@ -99,7 +97,7 @@ void spray_fire(Flagship ship) {
     if (is_within(ship.clock, 20, 44)) {
         for (const Flank flank : {RIGHT, LEFT}) {
             spawn_fire_particle({.at = bay_muzzle(flank), .heading = bay_heading(flank), .life = 20});
-            spawn_muzzle_flash();
+            spawn_muzzle_flash({.kind = EFFECT_FIREBALL});
         }
     }
     hover_after(ship, BAY_ATTACK_TIME);

@@ -27,7 +27,8 @@ void run_missile_salvos(Flagship ship) {
     play_launch_sound();
     for (const Flank flank : {RIGHT, LEFT}) {
         spawn_guided_missile({.at = bay_muzzle(flank), .nose = bay_heading(flank)});
-        spawn_muzzle_flash();
+        // After the wreck's flames this would be a flame of the missile's registers, which never burns out.
+        spawn_muzzle_flash({.kind = EFFECT_FIREBALL});
     }
 }
 
