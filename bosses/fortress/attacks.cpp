@@ -81,7 +81,7 @@ void fire_gun_burst(Raider raider) {
         const int heading = facing_heading(raider) - spray.spread + random_below(2 * spray.spread + 1);
         const int speed = spray.least_speed + random_below(spray.speed_range);
         spawn_orb({.at = gun, .heading = heading, .speed = speed, .size = 30, .power = 80});
-        spawn_orb_flash();
+        spawn_muzzle_flash({.z = cur.z - 2});  // it keeps the round's every-tick flag
     }
     turn_back_when_done(raider);
     draw_raider(raider);
