@@ -4,6 +4,16 @@
 #include "bosses/boss.h"
 #include "stage/motion.h"
 
+namespace {
+
+void forget_wound_smoke() {
+    Effect puff{spawn};
+    puff.kind = puff.heading = puff.speed = puff.glow = 0;
+    puff.extra_life = 0;
+}
+
+}  // namespace
+
 void spawn_wound_puff(EffectKind kind, Vec3 at, int speed, int extra_life) {
     spawn_smoke({.kind = kind,
                  .at = at,
@@ -19,12 +29,6 @@ void spawn_wound_smoke(Vec3 wound, int reach) {
 
 void spawn_wound_glow(Vec3 wound, int reach) {
     spawn_wound_puff(EFFECT_GLOW_PUFF, jittered(wound, reach), 8, 0);
-}
-
-void forget_wound_smoke() {
-    Effect puff{spawn};
-    puff.kind = puff.heading = puff.speed = puff.glow = 0;
-    puff.extra_life = 0;
 }
 
 void smoke_from(std::initializer_list<Vec3> wounds) {

@@ -69,6 +69,8 @@ void shake(Raider raider, int clock) {
     draw_plated_model(MODEL_DEATH, rotation, Raider::SCALE);
 }
 
+// Unlike the smoke of the fight, this leaves the puffs' registers in the template, and the fireballs and
+// debris of the update take the glow's orb.
 void billow(Raider raider, int hull_puffs) {
     constexpr int HULL_REACH = 12;
     const auto [first, second] = engines_of(raider);
@@ -76,7 +78,6 @@ void billow(Raider raider, int hull_puffs) {
     for (const Vec3 engine : {first, second}) spawn_wound_smoke(engine);
     for (int i = 0; i < hull_puffs; ++i) spawn_wound_glow(muzzle(), HULL_REACH);
     for (const Vec3 engine : {first, second}) spawn_wound_glow(engine);
-    forget_wound_smoke();
 }
 
 void die(Raider raider, bool just_killed) {
