@@ -197,13 +197,16 @@ void burst_into_third_form(FinalBoss boss) {
 }
 
 void fight_as_third_form(FinalBoss boss) {
-    const int state = boss.state;
     smoke_if_hurt();
     steer_velocity_words({5, 5, 4}, 2, PLAYER_PLANE);
-    state == FINAL_BOSS_FORM3_HOVER ? hover(boss) : attack(boss);
-    for (const GunPair& guns : ALL_GUNS) {
-        const bool firing = state == guns.attack || state == FINAL_BOSS_FORM3_BARRAGE;
-        for (const Flank flank : {RIGHT, LEFT}) draw_gun(guns.on(flank), firing);
+    boss.state == FINAL_BOSS_FORM3_HOVER ? hover(boss) : attack(boss);
+    // The guns glow as the update leaves them: none once it has begun to break up.
+    const int state = boss.state;
+    if (state != FINAL_BOSS_FORM3_BREAK) {
+        for (const GunPair& guns : ALL_GUNS) {
+            const bool firing = state == guns.attack || state == FINAL_BOSS_FORM3_BARRAGE;
+            for (const Flank flank : {RIGHT, LEFT}) draw_gun(guns.on(flank), firing);
+        }
     }
     draw_boss_body(SPRITE_FINAL_THIRD_FORM);
 }
