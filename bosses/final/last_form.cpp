@@ -108,6 +108,7 @@ void emerge(int age) {
     if (age == 5) boss_faint_flash();
     draw_boss_body(SPRITE_FINAL_LAST_FORM);
     draw_green_wings(2 * age);
+    trail_sparks();  // the new form is whole from its first sight
 }
 
 }  // namespace
