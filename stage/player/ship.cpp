@@ -39,7 +39,8 @@ void shed_sparks() {
 }
 
 void take_refill(PlayerShip ship) {
-    if (cur.dying()) armour_refill = 0;  // a wreck is past repair
+    // A wreck is past repair: its armour of 0xFFFF is what makes the HUD show GAME OVER.
+    if (cur.dying()) armour_refill = 0;
     if (armour_refill != 0) ship.armour = std::min(ship.armour + armour_refill, full_armour());
 }
 
