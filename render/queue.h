@@ -14,7 +14,8 @@ enum DrawFlag : u16 {
     DRAW_FLAG_EVERY_TICK = 0x2,  // queued anew on the second tick of a pair; the others are drawn twice
     DRAW_FLAG_ALL_SLOTS = 0x4,
     DRAW_FLAG_SOFTWARE = 0x10,
-    DRAW_FLAG_REUSABLE = 0x200,  // gives way when the queue is full
+    DRAW_FLAG_DIRECTOR_MARK = 0x40,  // on a few of the stage director's own requests; nothing reads it
+    DRAW_FLAG_REUSABLE = 0x200,      // gives way when the queue is full
 };
 
 constexpr s32 DEPTH_BEHIND_ALL = std::numeric_limits<s32>::max();

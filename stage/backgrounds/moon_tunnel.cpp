@@ -27,9 +27,10 @@ constexpr int SHEET_BASE = 3;
 constexpr s32 BAND_HEIGHT = 120;
 constexpr s32 FLOOR_DEPTH = 20010, STREAK_DEPTH = 8, WHITE_DEPTH = -48;
 
-void draw_bands(const Bands& bands, SpriteId sprite, s32 depth, DrawKind kind, int transparency) {
+void draw_bands(const Bands& bands, SpriteId sprite, s32 depth, DrawKind kind, int transparency, int flags) {
     for (const s32* y : bands) {
-        draw_sprite({.sprite = sprite,
+        draw_sprite({.flags = flags,
+                     .sprite = sprite,
                      .kind = kind,
                      .at = {SCREEN_CENTRE_X, *y},
                      .depth = depth,
@@ -38,12 +39,13 @@ void draw_bands(const Bands& bands, SpriteId sprite, s32 depth, DrawKind kind, i
     }
 }
 
-void draw_floor(DrawKind kind, int transparency = 0) {
-    draw_bands(FLOOR, SPRITE_TUNNEL_FLOOR, FLOOR_DEPTH, kind, transparency);
+// The bands that fade on the way out carry the director's mark.
+void draw_floor(DrawKind kind, int transparency = 0, int flags = 0) {
+    draw_bands(FLOOR, SPRITE_TUNNEL_FLOOR, FLOOR_DEPTH, kind, transparency, flags);
 }
 
-void draw_streaks(DrawKind kind, int transparency = 0) {
-    draw_bands(STREAKS, SPRITE_TUNNEL_STREAKS, STREAK_DEPTH, kind, transparency);
+void draw_streaks(DrawKind kind, int transparency = 0, int flags = 0) {
+    draw_bands(STREAKS, SPRITE_TUNNEL_STREAKS, STREAK_DEPTH, kind, transparency, flags);
 }
 
 void scroll(const Bands& bands, s32 step) {
@@ -96,11 +98,12 @@ void leave_tunnel() {
     in_tunnel = 0;
     if (streak_fade < 100) {
         draw_floor(DRAW_OPAQUE);
-        draw_streaks(DRAW_ADDITIVE, ++streak_fade);
+        draw_streaks(DRAW_ADDITIVE, ++streak_fade, DRAW_FLAG_DIRECTOR_MARK);
     } else {
         if (floor_fade < 80) ++floor_fade;
-        draw_floor(DRAW_TRANSLUCENT, floor_fade);
+        draw_floor(DRAW_TRANSLUCENT, floor_fade, DRAW_FLAG_DIRECTOR_MARK);
     }
+    // The streaks keep the pace of the flight through; the floor, at its speed there at first, gathers pace.
     scroll(STREAKS, 24);
     scroll(FLOOR, floor_fade / 8 + 6);
     draw_sprite({.sprite = SPRITE_MOON_BASE_VIEW,
