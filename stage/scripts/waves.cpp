@@ -105,7 +105,6 @@ void send_burst_gunship() {
     spawn.half_y = 8;
     const BurstGunship gunship{spawn};
     gunship.heading = HEADING_DOWN;
-    gunship.clock = 0;  // it indexes the sweep, and the ocean's fleet leaves its own value here
     spawn_root_actor();
 }
 

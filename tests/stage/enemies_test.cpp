@@ -278,11 +278,13 @@ TEST_F(Enemies, BurstsHaveTheirFullLength) {
     }
 }
 
-TEST_F(Enemies, ABurstGunshipSentInWithTheFleetStillFiresJustNineShots) {
+// Its clock is no field of the command, so one sent in with the fleet counts on from the fleet's value,
+// round past 255, to the end of its burst.
+TEST_F(Enemies, ABurstGunshipSentInWithTheFleetFiresUntilItsClockComesRound) {
     command(STAGE_OCEAN, SCRIPT_BURST_GUNSHIP, {.b4 = 128});
     const BurstGunship gunship{actors[last_spawned_slot]};
     update_until([&] { return gunship.state == 1; });
-    EXPECT_EQ(update_until([&] { return gunship.state == 2; }), 2 * 9);
+    EXPECT_EQ(update_until([&] { return gunship.state == 2; }), 256 - 128 + 18);
 }
 
 TEST_F(Enemies, TheStrikeComesOnTheMarkers57thUpdateAndHurtsThePlayer) {
