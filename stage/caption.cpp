@@ -96,5 +96,9 @@ void spawn_caption(CaptionNumber number) {
     caption.number = number;
     caption.age = 0;
     spawn_root_actor();
-    caption.number = 0;  // a boss that follows would take it for its state
+}
+
+void spawn_boss_caption(CaptionNumber number) {
+    spawn_caption(number);
+    Caption{spawn}.number = 0;  // a boss that follows would take it for its state
 }

@@ -18,3 +18,5 @@ enum CaptionNumber : u8 {
 };
 
 void spawn_caption(CaptionNumber number);
+// The same, from a stage script's command, which then takes the number out of the template.
+void spawn_boss_caption(CaptionNumber number);

@@ -46,7 +46,7 @@ void bring_on_midboss() {
 }
 
 void warn_of_boss() {
-    spawn_caption(CAPTION_FORTRESS_BOSS);
+    spawn_boss_caption(CAPTION_FORTRESS_BOSS);
     play_music(MUSIC_BOSS);
     boss_sheet_flag = STAGE_FLAG_SET;
 }

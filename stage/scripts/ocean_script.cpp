@@ -37,7 +37,7 @@ void send_drop_attacker(int lowest_y, int spread, std::optional<DropAttack> atta
 
 void warn_of_boss() {
     swap_sheet(SHEET_HIGH_VIEW, "IDB_SPR-B03");
-    spawn_caption(CAPTION_OCEAN_BOSS);
+    spawn_boss_caption(CAPTION_OCEAN_BOSS);
     boss_phase = BOSS_PHASE_WARNED;
     play_music(MUSIC_BOSS);
 }

@@ -73,7 +73,7 @@ void send_distant_tumbler() {
 void warn_of_boss() {
     play_music(MUSIC_WARNING);
     swap_sheet(SHEET_ENEMIES, "IDB_SPR-A03");
-    spawn_caption(CAPTION_ORBIT_BOSS);
+    spawn_boss_caption(CAPTION_ORBIT_BOSS);
     boss_sheet_flag = STAGE_FLAG_SET;
 }
 

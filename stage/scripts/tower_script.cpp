@@ -51,7 +51,7 @@ void send_missile_pod() {
 }
 
 void bring_on_boss() {
-    spawn_caption(CAPTION_TOWER_BOSS);
+    spawn_boss_caption(CAPTION_TOWER_BOSS);
     swap_sheet(SHEET_BOSS_TOP, "IDB_SPR-C05");
     swap_sheet(SHEET_BOSS_BOTTOM, "IDB_SPR-C06");
     boss_sheet_flag = STAGE_FLAG_SET;
