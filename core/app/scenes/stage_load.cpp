@@ -81,16 +81,18 @@ void load_ending() {
 }
 
 void return_to_title() {
-    if (play_mode == PLAY_ATTRACT_DEMO) restore_settings_after_demo();
     play_mode = PLAY_LIVE;
-    stage_order_index = 0;
     clear_all_actors();
+    reset_spawn_template();
     leave_scene_for(SCENE_TITLE);
+    stage_order_index = 0;
 }
 
+// An attract demo ends here without its director, so the player's own settings come back here instead.
 void give_up_on_entry(const std::string& problem) {
     report_warning("Entry " + std::to_string(stage_order_index) + " of the stage order " + problem +
                    "; returning to the title.");
+    if (play_mode == PLAY_ATTRACT_DEMO) restore_settings_after_demo();
     return_to_title();
 }
 
