@@ -23,14 +23,14 @@ bool pack_exists(std::string_view name) {
     return std::filesystem::exists(program_folder / name, ignored);
 }
 
-// Null when the file is not there, or, with a warning, when it is no pack.
-PackModule open_pack(std::string_view name) {
+// Null when the file is not there, or, with a warning that ends in `consequence`, when it is no pack.
+PackModule open_pack(std::string_view name, std::string_view consequence = "") {
     if (!pack_exists(name)) return nullptr;
     const std::filesystem::path path = program_folder / name;
     try {
         return std::make_shared<platform::Pack>(path);
     } catch (const std::runtime_error& error) {
-        report_warning("cannot read " + path.string() + ": " + error.what());
+        report_warning("cannot read " + path.string() + ": " + error.what() + std::string(consequence));
         return nullptr;
     }
 }
@@ -65,13 +65,10 @@ bool open_gfx_pack() {
     return true;
 }
 
+// A damaged music pack is passed over like a missing one.
 bool open_sound_pack() {
-    if (pack_exists(MUSIC_PACK)) {
-        sound_pack_module = open_pack(MUSIC_PACK);
-        if (!sound_pack_module) {
-            report_failure("the music pack is unusable: replace it, or remove it to play without music");
-            return false;
-        }
+    sound_pack_module = open_pack(MUSIC_PACK, "; playing without music");
+    if (sound_pack_module) {
         sound_config = SOUND_CONFIG_FULL;
     } else if (gfx_pack_is_erf) {
         sound_pack_module = open_first_of({"cv_dat00.GRF", "cv_dat0s.GRF", "cv_dat00.EXE"});

@@ -9,10 +9,6 @@ expect_refusal_naming() {
 expect_refusal_naming display
 
 start_display
-truncate -s -100 "$game/cv_dat0m.ERF"
-expect_refusal_naming "$game/cv_dat0m.ERF"
-
-cp "$1/cv_dat0m.ERF" "$game"
 
 # Cut short, with a name spoilt in its directory, and with its configuration spoilt.
 graphics=$game/cv_dat00.GRF

@@ -1,4 +1,6 @@
 // Finding the packs, and what becomes of missing and damaged resources.
+#include <algorithm>
+
 #include "core/audio/sound.h"
 #include "platform/pack.h"
 #include "tests/support/running_game.h"
@@ -50,6 +52,22 @@ TEST_F(Packs, AreChosenByTheOrderOfTheirNames) {
         EXPECT_EQ(sound_config, test.config);
         quit();
     }
+}
+
+TEST_F(Packs, AMusicPackThatCannotBeReadIsPassedOverWithAWordAndTheGamePlaysWithoutMusic) {
+    const fs::path music = folder.path() / MUSIC_PACK_FILE;
+    fs::remove(music);
+    set_file_contents(music, "no pack at all");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(boot());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find(music.string()), std::string::npos) << said;
+    EXPECT_EQ(file_of(sound_pack_module), GFX_PACK_FILE);
+    EXPECT_EQ(sound_config, SOUND_CONFIG_NO_MUSIC);
+    play_music(MUSIC_TITLE);
+    EXPECT_TRUE(machine.speakers.started.empty());
+    EXPECT_EQ(quit(), 0);
 }
 
 TEST_F(Packs, APacksResourceComesBeforeTheGamesOwn) {
