@@ -20,7 +20,8 @@ struct ForceEffect {
     int fade_level = 0, fade_time = 0;
 };
 
-enum class EffectCreation { CREATED, UNSUPPORTED, DEVICE_FAILED };
+// FAILED: the device refused it, and last_error() says why.
+enum class EffectCreation { CREATED, UNSUPPORTED, FAILED };
 
 // Takes the first attached joystick that has force feedback, and turns its centring spring off.
 bool open_force_device();

@@ -3,11 +3,13 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 #include <utility>
 
 #include "core/data/ending.h"
 #include "core/data/save_data.h"
 #include "platform/force_device.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -57,18 +59,17 @@ void command_effect(bool (*command)(int), FfEffect effect) {
 
 }  // namespace
 
-bool init_force_feedback() {
-    if (save_data.force_feedback == 0 || !platform::open_force_device()) return true;
+// An effect that the stick will not take is left out, and the game goes on with the others.
+void init_force_feedback() {
+    if (save_data.force_feedback == 0 || !platform::open_force_device()) return;
     for (const auto& [number, effect] : EFFECTS) {
         const platform::EffectCreation result = platform::create_force_effect(number, effect);
-        if (result == platform::EffectCreation::DEVICE_FAILED) {
-            report_platform_failure("cannot set up force feedback (switch it off in the settings tool)");
-            release_force_feedback();
-            return false;
-        }
         created[number] = result == platform::EffectCreation::CREATED;
+        if (created[number]) continue;
+        const std::string reason =
+            result == platform::EffectCreation::FAILED ? platform::last_error() : "the stick cannot play it";
+        report_warning("force-feedback effect " + std::to_string(number) + " is left out: " + reason);
     }
-    return true;
 }
 
 void release_force_feedback() {

@@ -11,8 +11,8 @@ enum FfEffect {
     FF_SINE_SOFT_NORTH = 7,
 };
 
-// False after a reported failure. Having no such joystick is none.
-bool init_force_feedback();
+// Takes the first force-feedback joystick, if the settings want one. It never stops the start.
+void init_force_feedback();
 void release_force_feedback();
 
 void start_force_feedback(FfEffect effect);

@@ -113,9 +113,12 @@ void find_joystick() {
 }
 
 bool init_input() {
-    if (platform::open_keyboard()) return init_force_feedback();
-    report_platform_failure("cannot read the keyboard");
-    return false;
+    if (!platform::open_keyboard()) {
+        report_platform_failure("cannot read the keyboard");
+        return false;
+    }
+    init_force_feedback();
+    return true;
 }
 
 void release_input() {

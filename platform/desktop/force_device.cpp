@@ -55,7 +55,7 @@ EffectCreation create_force_effect(int number, const ForceEffect& effect) {
     SDL_HapticEffect translated = translate(effect);
     if (SDL_HapticEffectSupported(device.get(), &translated) != SDL_TRUE) return EffectCreation::UNSUPPORTED;
     const int id = SDL_HapticNewEffect(device.get(), &translated);
-    if (id < 0) return EffectCreation::DEVICE_FAILED;
+    if (id < 0) return EffectCreation::FAILED;
     effect_ids[number] = id;
     return EffectCreation::CREATED;
 }

@@ -111,12 +111,20 @@ TEST_F(ForceFeedback, PlaysOnlyTheEffectsThatExistAndTakesTheDeviceBackWhenItMus
     EXPECT_EQ(stick.started, std::vector<int>{FF_SINE_NORTH});
 }
 
-TEST_F(ForceFeedback, AFailingDeviceStopsTheStartButAMissingOrUnwantedOneDoesNot) {
-    stick.refusals[FF_SINE_NORTH] = EffectCreation::DEVICE_FAILED;
-    EXPECT_FALSE(boot());
-    EXPECT_NE(quit(), 0);
-    EXPECT_FALSE(stick.open);
+TEST_F(ForceFeedback, AnEffectTheStickRefusesIsLeftOutWithAWordAndTheGameGoesOn) {
+    stick.refusals[FF_SINE_NORTH] = EffectCreation::FAILED;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(boot());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("effect 4 is left out: the headless machine was told to refuse"), std::string::npos)
+        << said;
+    EXPECT_EQ(stick.effects.size(), 5u);
+    rumble();
+    EXPECT_EQ(stick.started, std::vector<int>{FF_SINE_EAST});
+    EXPECT_EQ(quit(), 0);
+}
 
+TEST_F(ForceFeedback, AMissingOrUnwantedStickIsNoFailure) {
     stick.attached = false;
     EXPECT_TRUE(boot());
     stick.attached = true;
