@@ -56,13 +56,21 @@ bool open_devices() {
     return init_sound() && load_sound_effects() && init_input();
 }
 
-void release_everything() {
+void release_devices() {
     release_input();
     release_sound();
     release_display();
+}
+
+void release_the_rest() {
     close_cd_audio();
     platform::close_window();
     close_packs();
+}
+
+void release_everything() {
+    release_devices();
+    release_the_rest();
 }
 
 void handle_event(platform::Event event) {
@@ -110,10 +118,12 @@ bool handle_events() {
     return !shut_down_requested;
 }
 
+// The message of a display lost in play comes once the devices are let go, while the window stands.
 void shut_down() {
     write_save_data();
-    release_everything();
+    release_devices();
     if (display_setup_failed) show_game_message("DirectDrawのセットアップに失敗2");
+    release_the_rest();
 }
 
 int exit_code() { return run_failed ? EXIT_FAILURE : EXIT_SUCCESS; }
