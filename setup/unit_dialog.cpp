@@ -25,7 +25,7 @@ UnitDialog::UnitDialog(ControlId id, const QString& caption, QSize size_in_units
 
 QPushButton* UnitDialog::add_push_button(const Control& control) {
     auto* button = add<QPushButton>(control);
-    button->setAutoDefault(false);  // Enter stays OK after the button has been used
+    button->setAutoDefault(true);  // while it has the focus Enter presses it; elsewhere Enter is OK
     return button;
 }
 

@@ -157,20 +157,47 @@ private slots:
     void the_scores_are_cleared_only_when_confirmed_and_saved() {
         const QByteArray foreign = file_image(PLAYED, {{MAGIC, 77}});
         const struct {
-            Qt::Key answer, ending;
+            Qt::Key answer;
+            ControlId ending;
             QByteArray written;
-        } cases[] = {{Qt::Key_Return, Qt::Key_Return, file_image(with_scores_cleared(PLAYED))},
-                     {Qt::Key_Escape, Qt::Key_Return, foreign},
-                     {Qt::Key_Return, Qt::Key_Escape, foreign}};
+        } cases[] = {{Qt::Key_Return, IDOK, file_image(with_scores_cleared(PLAYED))},
+                     {Qt::Key_Escape, IDOK, foreign},
+                     {Qt::Key_Return, IDCANCEL, foreign}};
         for (const auto& [answer, ending, written] : cases) {
             const ToolRun run(foreign);
             run.click({IDC_CLEAR_HIGH_SCORES});
             QCOMPARE(run.message(), "ハイスコアを消去します、よろしいですか？");
             run.press(answer);
-            run.press(ending);
+            run.click({ending});
             QVERIFY(run.dialog->isHidden());
             QCOMPARE(run.file(), written);
         }
+    }
+
+    void enter_presses_the_focused_push_button_and_is_ok_elsewhere() {
+        const ToolRun run(file_image(PLAYED));
+        run.focus(IDC_CLEAR_HIGH_SCORES);
+        run.press(Qt::Key_Return);
+        QCOMPARE(run.message(), "ハイスコアを消去します、よろしいですか？");
+        run.press(Qt::Key_Escape);
+
+        for (const auto& [opener, opened] :
+             {std::pair(IDC_KEY_ASSIGN, IDD_KEY_ASSIGN), std::pair(IDC_BUTTON_ASSIGN, IDD_BUTTON_ASSIGN)}) {
+            run.focus(opener);
+            run.press(Qt::Key_Return);
+            QCOMPARE(run.front()->objectName().toInt(), opened);
+            run.focus(IDC_ASSIGN_RESET);
+            run.press(Qt::Key_Return);
+            QCOMPARE(run.front()->objectName().toInt(), opened);
+            run.press(Qt::Key_Escape);
+        }
+
+        run.focus(IDC_SOUND_OFF);
+        run.press(Qt::Key_Return);
+        QVERIFY(run.dialog->isHidden());
+        QCOMPARE(run.file(), file_image(PLAYED, {{at(KEY_CHOICE, ASSIGN_A), 0},
+                                                 {at(KEY_CHOICE, ASSIGN_D), 0},
+                                                 {at(BUTTON_CHOICE, 2), 0}}));
     }
 
     void assigned_keys_and_buttons_are_stored_with_their_codes() {
@@ -254,6 +281,9 @@ private slots:
                                              IDC_KEY_B, IDOK, IDC_ASSIGN_RESET, IDCANCEL}));
         run.press(Qt::Key_Down);
         run.press(Qt::Key_Return);
+        // Back on the button that opened the assignments, where Enter would open them again.
+        run.press(Qt::Key_Tab);
+        run.press(Qt::Key_Tab);
         run.press(Qt::Key_Return);
         QCOMPARE(run.file(),
                  file_image(PLAYED, {{RENDERER, 2}, {PRESENT_SCALE, 1}, {KEY_CHOICE, 1}, {KEY_CODE, 30}}));

@@ -56,6 +56,14 @@ public:
         }
     }
 
+    // As Tab would give it, in the window that has the player's attention.
+    void focus(ControlId id) const {
+        front()->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == front(); }))
+            throw std::runtime_error("the window does not come to the front");
+        control<QWidget>(id)->setFocus(Qt::TabFocusReason);
+    }
+
     void press(Qt::Key key) const {
         QWidget* focused = front()->focusWidget();
         QTest::keyClick(focused ? focused : front(), key);
