@@ -227,8 +227,9 @@ TEST(Packs, BothPacksHoldTheSameEffects) {
     for (const auto& [name, size] : EFFECTS) EXPECT_TRUE(graphics.at(name) == music.at(name)) << name;
 }
 
-TEST(Packs, SoundTablesDifferOnlyInTheEndingTrack) {
-    Blob music = open_pack(MUSIC_PACK).at("RCDATA/SOUNDDATA");
+TEST(Packs, SoundTablesDifferOnlyInTheSilenceAndTheEndingTrack) {
+    const Contents graphics_pack = open_pack(GRAPHICS_PACK), music_pack = open_pack(MUSIC_PACK);
+    Blob music = music_pack.at("RCDATA/SOUNDDATA");
     EXPECT_EQ(slice(music, 0, 14), (Blob{8, 9, 4, 5, 7, 5, 2, 5, 3, 10, 6, 11, 12, 0}));
     // Effect 11: mono, 11025 Hz, 21026 bytes a second, 16 bits, 128159 bytes.
     EXPECT_EQ(slice(music, 32 + 32 * 27, 25),
@@ -237,7 +238,18 @@ TEST(Packs, SoundTablesDifferOnlyInTheEndingTrack) {
     EXPECT_STREQ(reinterpret_cast<const char*>(&music[32 + 32 * 12 + 16]), "WAVE_END");
     music[12] = 0;
     std::fill_n(&music[32 + 32 * 12], 32, 0);
-    EXPECT_EQ(open_pack(GRAPHICS_PACK).at("RCDATA/SOUNDDATA"), music);
+
+    // Music 5 is the music pack's silence, and in the graphics pack a track that no file holds.
+    const Blob& graphics = graphics_pack.at("RCDATA/SOUNDDATA");
+    const SoundRecord silence = record_at(music, 5), missing = record_at(graphics, 5);
+    EXPECT_EQ(silence.name, "WAVE_DUMMY");
+    EXPECT_TRUE(graphics_pack.contains("WAVE/WAVE_DUMMY"));
+    EXPECT_FALSE(graphics_pack.contains("WAVE/" + missing.name)) << missing.name;
+    EXPECT_FALSE(music_pack.contains("WAVE/" + missing.name)) << missing.name;
+    EXPECT_EQ(std::tuple(missing.rate, missing.bytes_per_second, missing.bits),
+              std::tuple(silence.rate, silence.bytes_per_second, silence.bits));
+    std::copy_n(&graphics[32 + 32 * 5], 32, &music[32 + 32 * 5]);
+    EXPECT_EQ(graphics, music);
 }
 
 TEST(Packs, FollowersLeaveTheirFieldWithTheirLookAheadStillOnThePath) {
