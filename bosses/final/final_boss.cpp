@@ -11,6 +11,7 @@ namespace {
 
 constexpr int FINAL_BOSS_HP = 55500;
 constexpr int FINAL_BOSS_POINTS = 65000;
+constexpr u8 SHELL_HEADING = 228;  // no heading of the 64, and never read: the shell does not dash
 
 void fight(FinalBoss boss) {
     switch (boss.state) {
@@ -71,7 +72,7 @@ void spawn_final_boss() {
     prepare_actor(ACTOR_FINAL_BOSS, {0, -200, PLAYER_PLANE}, enemy_body({25, 40, 25}, 130, FINAL_BOSS_HP));
     FinalBoss boss{spawn};
     boss.state = FINAL_BOSS_INTRO;
-    boss.heading = 228;  // never read: the shell does not dash
+    boss.heading = SHELL_HEADING;
     boss.leg_time = 32;
 
     Steering steering{spawn};

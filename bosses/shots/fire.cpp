@@ -29,6 +29,9 @@ struct Fire {
     // A flare bomb.
     u8& spray_heading = self.b6;
     s32& pace = self.d6;
+
+    // As for a plain guided missile. No fire reads it, though what is spawned next inherits it.
+    u16& guided_look = self.w0;
 };
 
 Fire prepare_fire(ActorType type, Vec3 at, int heading, int speed, int hp) {
@@ -37,8 +40,7 @@ Fire prepare_fire(ActorType type, Vec3 at, int heading, int speed, int hp) {
     fire.heading = heading;
     fire.speed = speed;
     fire.size = 100;
-    // As for a plain guided missile. No fire reads it, though what is spawned next inherits it.
-    spawn.w0 = GUIDED_PLAIN;
+    fire.guided_look = GUIDED_PLAIN;
     return fire;
 }
 

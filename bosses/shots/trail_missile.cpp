@@ -31,6 +31,9 @@ struct Missile {
     u16& path = self.w6;
     s32& drift_x = self.d0;  // biased
     s32& drift_y = self.d1;  // biased, in quarter units
+    // Set as a plain guided missile's would be, and never read.
+    u8& guided_phase = self.b2;
+    u16& guided_look = self.w0;
 
     int turn() const { return path == TRAIL_STRAIGHT ? 0 : curve == CLOCKWISE ? 1 : -1; }
 };
@@ -95,8 +98,8 @@ void launch_trail_missiles(TrailLook look, TrailPath path) {
         Missile missile{spawn};
         missile.phase = DRIFTING;
         // It is launched as a plain guided missile would be, and then flies a way of its own.
-        spawn.b2 = 0;
-        spawn.w0 = GUIDED_PLAIN;
+        missile.guided_phase = 0;
+        missile.guided_look = GUIDED_PLAIN;
         missile.curve = flank == RIGHT ? CLOCKWISE : ANTICLOCKWISE;
         missile.look = look;
         missile.path = path;

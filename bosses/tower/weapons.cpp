@@ -81,10 +81,9 @@ void fire_tower_guns() {
 
 void call_strike() {
     spawn.type = ACTOR_STRIKE_MARKER;
-    spawn.b0 = 0;
     spawn.collision_class = CLASS_NONE;
     StrikeMarker marker{spawn};
-    marker.clock = marker.state = 0;
+    marker.spare = marker.clock = marker.state = 0;
     spawn_root_actor();
 }
 

@@ -93,6 +93,7 @@ struct StrikeMarker {
     enum State : u8 { LOCKING, STRIKING };
 
     Actor& self;
+    u8& spare = self.b0;  // cleared when it is called; nothing reads it
     u8& clock = self.b1;
     u8& state = self.b6;
     s32& lock_level = self.d2;

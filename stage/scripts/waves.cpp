@@ -63,7 +63,7 @@ void prepare_enemy(ActorType type, Vec2 at, Strength strength) {
 // It chooses its own place and heading, and cannot be touched until it has.
 void send_dart() {
     spawn.type = ACTOR_DART;
-    Dart{spawn}.heading = 7;
+    Dart{spawn}.heading = 7;  // as its command gives it, though it takes aim before it first moves
     spawn.collision_class = CLASS_NONE;
     spawn.power = 80;
     spawn.hp = 130;
