@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "platform/desktop/graphics_card.h"
+
 namespace platform {
 namespace {
 
@@ -16,11 +18,23 @@ bool has_true_colour_memory(SDL_Window* window) {
     return memory && memory->format->format == TRUE_COLOUR_FORMAT;
 }
 
+// SDL counts a rasteriser on the CPU behind OpenGL as accelerated, and would even show the window's own
+// memory through it.
+bool keeps_off_opengl() {
+    if (has_graphics_card()) return false;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // unless the player has said otherwise
+    return true;
+}
+
 }  // namespace
 
 // Without a graphics card, textures would only be more copies of the picture to keep and to fill.
 std::unique_ptr<Screen> open_screen(SDL_Window* window) {
-    Renderer renderer(SDL_CreateRenderer(window, -1, 0));
+    const bool software = keeps_off_opengl();
+    // A renderer that the player names still has the last word.
+    if (software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && has_true_colour_memory(window))
+        return make_memory_screen(window);
+    Renderer renderer(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0));
     if (!renderer) return nullptr;
     if (is_software(renderer.get()) && has_true_colour_memory(window)) return make_memory_screen(window);
     return make_texture_screen(std::move(renderer));

@@ -5,6 +5,7 @@ GRAPHICS_LEVEL=116
 # Of the screen's file, all but the header.
 screen_shows_something() { [ "$(tail -c $((1280 * 720 * 4)) "$screen" | tr -d '\0' | wc -c)" -gt 20000 ]; }
 screen_is_black() { ! screen_shows_something; }
+has_rasteriser_threads() { grep -qs '^llvmpipe' /proc/"$game_pid"/task/*/comm; }
 
 start_display
 start_game
@@ -17,20 +18,26 @@ expect_clean_exit
 [ "$(setting_at $GRAPHICS_LEVEL)" = 3 ] || fail "F2's graphics level is saved on SIGTERM"
 [ -z "$(ls -A)" ] || fail "nothing is written to the current folder"
 
-# Also by the way that a graphics card takes, where there is OpenGL to stand in for one.
-unset SDL_RENDER_DRIVER
+# As a player starts it, without SDL's two variables. Where OpenGL is only Mesa's rasteriser on the CPU, as it
+# is under Xvfb, the game keeps off it.
+unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 eventually "the last picture goes with its window" screen_is_black
 SDL_AUDIODRIVER=none-such start_game
 eventually "the game runs without an audio device" screen_shows_something
+has_rasteriser_threads && fail "the picture goes through a software OpenGL"
 tap F3
 xdotool key alt+F4
 expect_clean_exit
 [ "$(setting_at $GRAPHICS_LEVEL)" = 0 ] || fail "F3's graphics level is saved on Alt+F4"
 
-# A display that goes away ends the game, with a word on why, rather than leaving it spinning.
-"$game/corvgame" 2>lost &
+# Also by the way that a graphics card takes, where a player asks for OpenGL. A display that goes away then
+# ends the game, with a word on why, rather than leaving it spinning.
+eventually "the last picture goes with its window" screen_is_black
+SDL_RENDER_DRIVER=opengl "$game/corvgame" 2>lost &
 game_pid=$!
 eventually "the window opens again" game_has_focus
+eventually "the picture shows through OpenGL" screen_shows_something
+has_rasteriser_threads || fail "no thread of Mesa's rasteriser is seen where it draws the picture"
 kill "$display_pid"
 eventually "the game ends with its display" game_has_ended
 if wait "$game_pid"; then fail "the game ended with code 0 when its display went away"; fi
