@@ -48,8 +48,8 @@ bool is_render_node(int device) {
 bool hands_out_render_node(xcb_connection_t* x, int screen) {
     const xcb_window_t root = root_of(x, screen);
     if (root == XCB_NONE) return false;
-    const Answer<xcb_dri3_query_version_reply_t> version(
-        xcb_dri3_query_version_reply(x, xcb_dri3_query_version(x, 1, 0), nullptr));
+    const Answer<xcb_dri3_query_version_reply_t> version(xcb_dri3_query_version_reply(
+        x, xcb_dri3_query_version(x, XCB_DRI3_MAJOR_VERSION, XCB_DRI3_MINOR_VERSION), nullptr));
     const Answer<xcb_dri3_open_reply_t> opened(
         version ? xcb_dri3_open_reply(x, xcb_dri3_open(x, root, XCB_NONE), nullptr) : nullptr);
     if (!opened || opened->nfd != 1) return false;
