@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 static_assert(std::endian::native == std::endian::little, "the record is stored as it lies in memory");
@@ -28,25 +29,91 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-// Writes a new file through to the disk, with the permissions of the one that it is to replace.
-std::error_code write_replacement(const fs::path& path, const fs::path& replaced, const SaveData& record) {
-    const File file(std::fopen(path.c_str(), "wbx"));
-    if (!file) return last_error();
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-    struct stat old {};
-    if (stat(replaced.c_str(), &old) == 0) fchmod(fileno(file.get()), old.st_mode & ACCESSPERMS);
+    int get() const { return number_; }
+    explicit operator bool() const { return number_ >= 0; }
 
-    const bool written = std::fwrite(&record, sizeof record, 1, file.get()) == 1 &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : last_error();
+private:
+    int number_;
+};
+
+// From the start of the file.
+std::error_code write_whole(const Descriptor& file, const SaveData& record) {
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    for (size_t done = 0; done < sizeof record;) {
+        const ssize_t count = pwrite(file.get(), bytes + done, sizeof record - done, done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+        done += count;
+    }
+    return {};
+}
+
+std::error_code sync(const Descriptor& file) {
+    return fsync(file.get()) == 0 ? std::error_code() : last_error();
+}
+
+// A new file replaces the record without anyone seeing a difference only where it has the record's owner and
+// group, and where no other name shares the record: a rename would give a shared record away to whoever
+// saved last, and leave the old content under its other names.
+bool is_like(const struct stat& replacement, const std::optional<struct stat>& record) {
+    return !record || (record->st_nlink == 1 && replacement.st_uid == record->st_uid &&
+                       replacement.st_gid == record->st_gid);
 }
 
 // Lets a rename outlast a power cut. Not every file system can, and the file is whole either way.
 void flush_folder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (descriptor) fsync(descriptor.get());
+}
+
+enum class Replacement { DONE, NOT_ALIKE, NOT_ALLOWED };
+
+// Writes a temporary beside the record, with the record's permissions, and renames it over the record.
+Replacement replace(const fs::path& target, const std::optional<struct stat>& record, const SaveData& data,
+                    std::error_code& error) {
+    // The game and the settings tool may save at the same moment, so each has a temporary of its own.
+    const fs::path temporary = target.string() + "." + std::to_string(getpid()) + ".tmp";
+    unlink(temporary.c_str());
+    const mode_t mode = record ? record->st_mode & ACCESSPERMS : DEFFILEMODE;
+    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!file) {
+        error = last_error();
+        return Replacement::NOT_ALLOWED;
+    }
+    struct stat made {};
+    if (fstat(file.get(), &made) != 0 || !is_like(made, record)) {
+        unlink(temporary.c_str());
+        return Replacement::NOT_ALIKE;
+    }
+    if (record) fchmod(file.get(), mode);  // which the umask may have narrowed
+    error = write_whole(file, data);
+    if (!error) error = sync(file);
+    if (!error && rename(temporary.c_str(), target.c_str()) != 0) error = last_error();
+    if (error) {
+        unlink(temporary.c_str());
+    } else {
+        flush_folder(target.parent_path());
+    }
+    return Replacement::DONE;
+}
+
+// Over the record's own bytes, which keeps its owner, group and other names. Cutting the file first would
+// leave it empty if the save were cut short, where this leaves at worst a record of old and new fields.
+std::error_code overwrite(const fs::path& target, const SaveData& record) {
+    const Descriptor file(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file) return last_error();
+    if (const std::error_code error = write_whole(file, record)) return error;
+    if (ftruncate(file.get(), sizeof record) != 0) return last_error();
+    return sync(file);
 }
 
 }  // namespace
@@ -73,17 +140,15 @@ std::error_code write_save_file(const fs::path& path, const SaveData& record) {
     if (error) return error;
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return last_error();
 
-    // The game and the settings tool may save at the same moment, so each has a temporary of its own.
-    const fs::path temporary = target.string() + "." + std::to_string(getpid()) + ".tmp";
-    unlink(temporary.c_str());
-    error = write_replacement(temporary, target, record);
-    if (!error) fs::rename(temporary, target, error);
-    if (error) {
-        unlink(temporary.c_str());
-        return error;
+    std::optional<struct stat> existing;
+    if (struct stat status{}; stat(target.c_str(), &status) == 0) existing = status;
+    switch (replace(target, existing, record, error)) {
+        case Replacement::DONE: return error;
+        case Replacement::NOT_ALIKE: return overwrite(target, record);
+        // A folder that the player may not change can still hold a record that the player may.
+        case Replacement::NOT_ALLOWED: return existing ? overwrite(target, record) : error;
     }
-    flush_folder(target.parent_path());
-    return {};
+    return error;
 }
 
 void repair_save_data(SaveData& record) {

@@ -19,7 +19,10 @@ std::filesystem::path save_file_path(const std::filesystem::path& folder);
 // long one has in excess is ignored. Unless the status is READ, `record` is untouched.
 [[nodiscard]] SaveFileReading read_save_file(const std::filesystem::path& path, SaveData& record);
 
-// Replaces the file in one step, or returns the cause of the failure and leaves the folder as it was.
+// Replaces the file in one step where a new file would be the same to everyone but for its content: then a
+// failure leaves the folder as it was. Elsewhere, in a folder that takes no new file, or for a record that is
+// shared by a group, by other names or with another user, it writes over the record where it lies.
+// Returns the cause of a failure.
 [[nodiscard]] std::error_code write_save_file(const std::filesystem::path& path, const SaveData& record);
 
 // Puts the game's default in place of each value that the game cannot use as an index, divisor or counter.
