@@ -35,6 +35,9 @@ std::unique_ptr<Screen> open_screen(SDL_Window* window) {
     if (software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && has_true_colour_memory(window))
         return make_memory_screen(window);
     Renderer renderer(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0));
+    // SDL keeps no memory of its own for a window in some formats, 30-bit colour among them, and so has no
+    // software renderer for it either. A rasteriser on the CPU is then better than no picture at all.
+    if (!renderer && software) renderer.reset(SDL_CreateRenderer(window, -1, 0));
     if (!renderer) return nullptr;
     if (is_software(renderer.get()) && has_true_colour_memory(window)) return make_memory_screen(window);
     return make_texture_screen(std::move(renderer));
