@@ -19,6 +19,10 @@ enum Level : u32 {
 
 Level offered_level();
 
+// Defined by the game: saves what it keeps between runs, where the program must end at once because the
+// display has gone. It may show nothing, as there is nothing left to show it on.
+void save_before_lost_display();
+
 // Why the last call into this layer failed, in English.
 std::string last_error();
 

@@ -16,6 +16,7 @@
 #include "core/data/scene.h"
 #include "core/input/input.h"
 #include "core/input/replay.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "render/display.h"
 #include "render/overlays.h"
@@ -127,3 +128,5 @@ void shut_down() {
 }
 
 int exit_code() { return run_failed ? EXIT_FAILURE : EXIT_SUCCESS; }
+
+void platform::save_before_lost_display() { write_save_data(); }

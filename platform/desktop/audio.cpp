@@ -5,13 +5,16 @@
 
 #include <mutex>
 
+#include "platform/desktop/audio_output.h"
+#include "platform/desktop/mixer_output.h"
+
 namespace platform {
 namespace {
 
 constexpr u16 BUFFER_FRAMES = 512;  // 23 ms
 
-SDL_AudioDeviceID device = 0;
 std::mutex mixer_mutex;
+// Outlives every output that is opened on it, so that the voices go on where they were on the next one.
 Mixer mixer;
 
 void fill_buffer(void*, u8* buffer, int size) {
@@ -19,27 +22,30 @@ void fill_buffer(void*, u8* buffer, int size) {
     mixer.mix({reinterpret_cast<StereoFrame*>(buffer), size / sizeof(StereoFrame)});
 }
 
+AudioOutput output({.freq = OUTPUT_RATE,
+                    .format = AUDIO_S16SYS,
+                    .channels = 2,
+                    .samples = BUFFER_FRAMES,
+                    .callback = fill_buffer});
+
 }  // namespace
 
 AudioStatus open_audio() {
-    if (device != 0) return AudioStatus::READY;
+    if (output.device() != 0) return AudioStatus::READY;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return AudioStatus::NO_DEVICE;
-    const SDL_AudioSpec format = {.freq = OUTPUT_RATE,
-                                  .format = AUDIO_S16SYS,
-                                  .channels = 2,
-                                  .samples = BUFFER_FRAMES,
-                                  .callback = fill_buffer};
-    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (device == 0) return AudioStatus::NO_DEVICE;
-    SDL_PauseAudioDevice(device, 0);
+    if (!output.open()) {
+        output.close();
+        return AudioStatus::NO_DEVICE;
+    }
     return AudioStatus::READY;
 }
 
 void close_audio() {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    device = 0;
+    output.close();
     mixer = {};
 }
+
+void keep_sound_playing() { output.keep_playing(); }
 
 bool load_voice(int voice, const Sound& sound) {
     const std::lock_guard lock(mixer_mutex);
@@ -52,11 +58,14 @@ void unload_voice(int voice) {
     mixer.unload(voice);
 }
 
+// Started even without an output, so that music begun meanwhile is heard once one is back. The false of a
+// lost output makes the game load its effects again, as it would for any other failure to play.
 bool start_voice(int voice, const Playback& playback) {
-    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return false;  // it has been pulled out
-    const std::lock_guard lock(mixer_mutex);
-    mixer.start(voice, playback);
-    return true;
+    {
+        const std::lock_guard lock(mixer_mutex);
+        mixer.start(voice, playback);
+    }
+    return output.keep_playing();
 }
 
 void stop_voice(int voice) {

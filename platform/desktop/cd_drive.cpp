@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/audio_output.h"
 #include "platform/desktop/cd_stream.h"
 #include "platform/desktop/owned.h"
 
@@ -27,7 +28,7 @@ struct Stream {
 };
 
 Owned<CdIo_t, cdio_destroy> drive;
-SDL_AudioDeviceID output = 0;
+AudioOutput output({.freq = CD_RATE, .format = AUDIO_S16LSB, .channels = 2, .samples = 1024});
 std::optional<Stream> stream;
 
 struct Source {
@@ -52,10 +53,18 @@ std::vector<Source> list_sources(const std::filesystem::path& image_folder) {
 
 bool open_output() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    const SDL_AudioSpec format = {.freq = CD_RATE, .format = AUDIO_S16LSB, .channels = 2, .samples = 1024};
-    output = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    SDL_PauseAudioDevice(output, 0);
-    return output != 0;
+    if (output.open()) return true;
+    output.close();
+    return false;
+}
+
+// What was queued and not heard goes with a lost output, so the track is read again from there.
+bool output_plays() {
+    if (output.lost() && output.device() != 0 && stream) {
+        const auto unheard = static_cast<lsn_t>(SDL_GetQueuedAudioSize(output.device()));
+        stream->next_sector -= (unheard + CDIO_CD_FRAMESIZE_RAW - 1) / CDIO_CD_FRAMESIZE_RAW;
+    }
+    return output.keep_playing();
 }
 
 }  // namespace
@@ -72,8 +81,7 @@ bool open_cd_drive(std::optional<char> letter, const std::filesystem::path& imag
 
 void close_cd_drive() {
     stream.reset();
-    if (output != 0) SDL_CloseAudioDevice(output);
-    output = 0;
+    output.close();
     drive.reset();
 }
 
@@ -97,12 +105,12 @@ bool start_cd_track(int track) {
 
 void stop_cd_track() {
     stream.reset();
-    SDL_ClearQueuedAudio(output);
+    SDL_ClearQueuedAudio(output.device());
 }
 
 std::optional<Event> feed_cd_stream() {
-    if (!stream) return std::nullopt;
-    const u32 queued = SDL_GetQueuedAudioSize(output);
+    if (!stream || !output_plays()) return std::nullopt;
+    const u32 queued = SDL_GetQueuedAudioSize(output.device());
     const int count = std::min(stream->end_sector - stream->next_sector, SECTORS_PER_FEED);
     if (count == 0 && queued == 0) {
         stream.reset();
@@ -113,7 +121,7 @@ std::optional<Event> feed_cd_stream() {
     std::array<u8, SECTORS_PER_FEED * CDIO_CD_FRAMESIZE_RAW> sectors;
     if (cdio_read_audio_sectors(drive.get(), sectors.data(), stream->next_sector, count) ==
         DRIVER_OP_SUCCESS) {
-        SDL_QueueAudio(output, sectors.data(), count * CDIO_CD_FRAMESIZE_RAW);
+        SDL_QueueAudio(output.device(), sectors.data(), count * CDIO_CD_FRAMESIZE_RAW);
         stream->next_sector += count;
     } else {
         stream.reset();

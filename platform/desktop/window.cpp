@@ -1,10 +1,13 @@
 // The game's one full-screen window and its events, through SDL.
 #include "platform/window.h"
 
+#include <csignal>
 #include <string>
 
 #include "platform/desktop/cd_stream.h"
+#include "platform/desktop/mixer_output.h"
 #include "platform/desktop/screen.h"
+#include "platform/desktop/screen_saver.h"
 #include "platform/desktop/window_manager.h"
 
 namespace platform {
@@ -15,6 +18,19 @@ constexpr int LONGEST_WAIT_MS = 250;
 
 Owned<SDL_Window, SDL_DestroyWindow> window;
 std::unique_ptr<Screen> screen;
+volatile std::sig_atomic_t hung_up = 0;
+
+void note_hang_up(int) { hung_up = 1; }
+
+// The terminal that started the game has closed, or the session ends: a close like any other, which saves.
+// A game started to outlive its terminal keeps the signal ignored.
+void close_on_hang_up() {
+    struct sigaction action = {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = note_hang_up;
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 void set_icon(Bytes icon) {
     constexpr int PITCH = ICON_SIZE * 4;
@@ -26,9 +42,16 @@ void set_icon(Bytes icon) {
     SDL_SetWindowIcon(window.get(), image.get());
 }
 
+// The game pauses without the focus, and the desktop's screen saver may then blank the screen.
 std::optional<Event> translate(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) return Event::FOCUS_GAINED;
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) return Event::FOCUS_LOST;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        allow_screen_saver(window.get(), false);
+        return Event::FOCUS_GAINED;
+    }
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        allow_screen_saver(window.get(), true);
+        return Event::FOCUS_LOST;
+    }
     // A paused game presents nothing by itself.
     if (event.event == SDL_WINDOWEVENT_EXPOSED && screen) screen->show_again();
     return std::nullopt;
@@ -38,7 +61,7 @@ std::optional<Event> translate(const SDL_WindowEvent& event) {
 bool is_alt_f4(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F4 && (key.mod & KMOD_ALT) != 0; }
 
 std::optional<Event> translate(const SDL_Event& event) {
-    // SDL turns SIGINT and SIGTERM into SDL_QUIT too.
+    // SDL turns SIGINT and SIGTERM into SDL_QUIT too, and SIGHUP is made a close below.
     if (event.type == SDL_QUIT) return Event::CLOSE;
     if (event.type == SDL_KEYDOWN && is_alt_f4(event.key.keysym)) return Event::CLOSE;
     if (event.type == SDL_WINDOWEVENT) return translate(event.window);
@@ -58,6 +81,7 @@ bool open_window(std::string_view title, Bytes icon) {
     set_icon(icon);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();  // or an input method would take the keys for typing
+    close_on_hang_up();
     return true;
 }
 
@@ -68,9 +92,14 @@ void close_window() {
 }
 
 std::optional<Event> next_event() {
+    if (hung_up) {
+        hung_up = 0;
+        return Event::CLOSE;
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (const std::optional<Event> translated = translate(event)) return translated;
     }
+    keep_sound_playing();
     return feed_cd_stream();
 }
 

@@ -120,3 +120,6 @@ TEST_F(DiscImage, AStoppedTrackHasNoEndAndAMissingOneNoStart) {
 }
 
 }  // namespace
+
+// The game's part, which none of these tests comes to.
+void platform::save_before_lost_display() {}
