@@ -29,6 +29,7 @@ void close_on_hang_up() {
     if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
     action = {};
     action.sa_handler = note_hang_up;
+    action.sa_flags = SA_RESTART;  // so that no read or write of the game's is cut short by it
     sigaction(SIGHUP, &action, nullptr);
 }
 
