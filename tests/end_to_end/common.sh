@@ -31,13 +31,18 @@ eventually() {
 # The 32-bit field at a byte offset of the settings file.
 setting_at() { od -An -td4 -j "$1" -N4 "$settings" | xargs; }
 
+# start_display [DEPTH]: a screen of 1280x720, at 24 bits unless told otherwise.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$scratch" -noreset 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x720x"${1:-24}" -fbdir "$scratch" -noreset 3>"$scratch/display" 2>/dev/null &
     display_pid=$!
     eventually "Xvfb starts" test -s "$scratch/display"
     export DISPLAY=:$(cat "$scratch/display")
     export ASAN_OPTIONS=detect_leaks=0 # the display's libraries keep their memory to the end
 }
+
+# Of the screen's file, all but the header.
+screen_shows_something() { [ "$(tail -c $((1280 * 720 * 4)) "$screen" | tr -d '\0' | wc -c)" -gt 20000 ]; }
+screen_is_black() { ! screen_shows_something; }
 
 game_has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Corvanth Republish 2019" ]; }
 

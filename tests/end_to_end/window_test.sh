@@ -2,9 +2,6 @@
 source "$(dirname "$0")/common.sh"
 GRAPHICS_LEVEL=116
 
-# Of the screen's file, all but the header.
-screen_shows_something() { [ "$(tail -c $((1280 * 720 * 4)) "$screen" | tr -d '\0' | wc -c)" -gt 20000 ]; }
-screen_is_black() { ! screen_shows_something; }
 has_rasteriser_threads() { grep -qs '^llvmpipe' /proc/"$game_pid"/task/*/comm; }
 
 start_display
