@@ -171,6 +171,13 @@ private:
         return bytes;
     }
 
+    Bytes version_reply(uint32_t major, uint32_t minor) const {
+        Bytes version = reply();
+        put<uint32_t>(version, 8, major);
+        put<uint32_t>(version, 12, minor);
+        return version;
+    }
+
     Bytes error(uint8_t code, uint8_t major, uint8_t minor) const {
         Bytes bytes(32);
         bytes[1] = code;
@@ -195,23 +202,13 @@ private:
             found[9] = opcode;
             return send(found);
         }
-        if (major == opcode_of("DRI3") && minor == DRI3_QUERY_VERSION) {
-            Bytes version = reply();
-            put<uint32_t>(version, 8, 1);
-            put<uint32_t>(version, 12, 2);
-            return send(version);
-        }
+        if (major == opcode_of("DRI3") && minor == DRI3_QUERY_VERSION) return send(version_reply(1, 2));
         if (major == opcode_of("DRI3") && minor == DRI3_OPEN) {
             // No descriptor crosses a network, and a server says so rather than send the reply without it.
             if (looks_.handed < 0 || !is_local()) return send(error(BAD_MATCH, major, minor));
             return send(reply(1), looks_.handed);
         }
-        if (major == opcode_of("GLX") && minor == GLX_QUERY_VERSION) {
-            Bytes version = reply();
-            put<uint32_t>(version, 8, 1);
-            put<uint32_t>(version, 12, 4);
-            return send(version);
-        }
+        if (major == opcode_of("GLX") && minor == GLX_QUERY_VERSION) return send(version_reply(1, 4));
         if (major == opcode_of("GLX") && minor == GLX_SERVER_STRING) {
             uint32_t name;
             std::memcpy(&name, &body[4], sizeof name);
