@@ -57,8 +57,8 @@ xcb_window_t root_of(xcb_connection_t* x, int screen) {
 // Empty where the server's GLX predates vendor names.
 std::string glx_vendors(xcb_connection_t* x, int screen) {
     if (!has_extension(x, xcb_glx_id)) return {};
-    const Answer<xcb_glx_query_version_reply_t> version(
-        xcb_glx_query_version_reply(x, xcb_glx_query_version(x, 1, 4), nullptr));
+    const Answer<xcb_glx_query_version_reply_t> version(xcb_glx_query_version_reply(
+        x, xcb_glx_query_version(x, XCB_GLX_MAJOR_VERSION, XCB_GLX_MINOR_VERSION), nullptr));
     const Answer<xcb_glx_query_server_string_reply_t> names(
         version ? xcb_glx_query_server_string_reply(
                       x, xcb_glx_query_server_string(x, screen, GLX_VENDOR_NAMES_EXT), nullptr)
