@@ -4,14 +4,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 static_assert(std::endian::native == std::endian::little, "the record is stored as it lies in memory");
 
@@ -22,12 +22,20 @@ namespace fs = std::filesystem;
 constexpr s32 LAST_DRIVE_LETTER = 'Z' - 'A';
 constexpr s32 LAST_KEY_CODE = 255;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+class SaveFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "save file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+// A FIFO would hold the game up until someone else opened it, and a device is nobody's record to overwrite.
+std::error_code kind_error(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    return SaveFileError::NOT_A_REGULAR_FILE;
+}
 
 class Descriptor {
 public:
@@ -40,10 +48,30 @@ public:
 
     int get() const { return number_; }
     explicit operator bool() const { return number_ >= 0; }
+    int release() { return std::exchange(number_, -1); }
 
 private:
     int number_;
 };
+
+// Opens the record only once it is known to be a regular file, as opening some devices already acts on them.
+// Whatever may have been put in its place in between, the descriptor shows.
+int open_record(const fs::path& path, int flags, std::error_code& error) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        error = last_error();
+        return -1;
+    }
+    if ((error = kind_error(status))) return -1;
+    // Without blocking, which would leave the game waiting on a FIFO for ever. A regular file ignores it.
+    Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || fstat(file.get(), &status) != 0) {
+        error = last_error();
+        return -1;
+    }
+    if ((error = kind_error(status))) return -1;
+    return file.release();
+}
 
 // From the start of the file.
 std::error_code write_whole(const Descriptor& file, const SaveData& record) {
@@ -61,12 +89,16 @@ std::error_code sync(const Descriptor& file) {
     return fsync(file.get()) == 0 ? std::error_code() : last_error();
 }
 
-// A new file replaces the record without anyone seeing a difference only where it has the record's owner and
-// group, and where no other name shares the record: a rename would give a shared record away to whoever
-// saved last, and leave the old content under its other names.
+// A new file in the record's stead would leave the old content under the record's other names, and would
+// come without the access list that lets other players at it.
+bool has_other_names_or_access_list(const fs::path& target, const struct stat& record) {
+    return record.st_nlink > 1 || getxattr(target.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
+// Nor may the new file have another owner or group than the record: a rename would give a shared record away
+// to whoever saved last.
 bool is_like(const struct stat& replacement, const std::optional<struct stat>& record) {
-    return !record || (record->st_nlink == 1 && replacement.st_uid == record->st_uid &&
-                       replacement.st_gid == record->st_gid);
+    return !record || (replacement.st_uid == record->st_uid && replacement.st_gid == record->st_gid);
 }
 
 // Lets a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -75,11 +107,11 @@ void flush_folder(const fs::path& folder) {
     if (descriptor) fsync(descriptor.get());
 }
 
-enum class Replacement { DONE, NOT_ALIKE, NOT_ALLOWED };
-
 // Writes a temporary beside the record, with the record's permissions, and renames it over the record.
-Replacement replace(const fs::path& target, const std::optional<struct stat>& record, const SaveData& data,
-                    std::error_code& error) {
+// Returns whether that was done. Where it was not, for want of space, in a folder that takes no new file or
+// over a record mounted where it lies, the temporary is gone again and `error` says why.
+bool replace(const fs::path& target, const std::optional<struct stat>& record, const SaveData& data,
+             std::error_code& error) {
     // The game and the settings tool may save at the same moment, so each has a temporary of its own.
     const fs::path temporary = target.string() + "." + std::to_string(getpid()) + ".tmp";
     unlink(temporary.c_str());
@@ -87,48 +119,61 @@ Replacement replace(const fs::path& target, const std::optional<struct stat>& re
     const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file) {
         error = last_error();
-        return Replacement::NOT_ALLOWED;
+        return false;
     }
     struct stat made {};
-    if (fstat(file.get(), &made) != 0 || !is_like(made, record)) {
-        unlink(temporary.c_str());
-        return Replacement::NOT_ALIKE;
+    if (fstat(file.get(), &made) != 0) error = last_error();
+    const bool alike = !error && is_like(made, record);
+    if (alike) {
+        if (record) fchmod(file.get(), mode);  // which the umask may have narrowed
+        error = write_whole(file, data);
+        if (!error) error = sync(file);
+        if (!error && rename(temporary.c_str(), target.c_str()) != 0) error = last_error();
     }
-    if (record) fchmod(file.get(), mode);  // which the umask may have narrowed
-    error = write_whole(file, data);
-    if (!error) error = sync(file);
-    if (!error && rename(temporary.c_str(), target.c_str()) != 0) error = last_error();
-    if (error) {
+    if (!alike || error) {
         unlink(temporary.c_str());
-    } else {
-        flush_folder(target.parent_path());
+        return false;
     }
-    return Replacement::DONE;
+    flush_folder(target.parent_path());
+    return true;
 }
 
-// Over the record's own bytes, which keeps its owner, group and other names. Cutting the file first would
-// leave it empty if the save were cut short, where this leaves at worst a record of old and new fields.
+// Over the record's own bytes, which keeps its owner, group, access list and other names, and needs no more
+// room than it has where it is whole. Cutting the file first would leave it empty if the save were cut short,
+// where this leaves at worst a record of old and new fields.
 std::error_code overwrite(const fs::path& target, const SaveData& record) {
-    const Descriptor file(open(target.c_str(), O_WRONLY | O_CLOEXEC));
-    if (!file) return last_error();
-    if (const std::error_code error = write_whole(file, record)) return error;
+    std::error_code error;
+    const Descriptor file(open_record(target, O_WRONLY, error));
+    if (!file) return error;
+    if ((error = write_whole(file, record))) return error;
     if (ftruncate(file.get(), sizeof record) != 0) return last_error();
     return sync(file);
 }
 
 }  // namespace
 
+std::error_code make_error_code(SaveFileError error) {
+    static const SaveFileCategory category;
+    return {static_cast<int>(error), category};
+}
+
 fs::path save_file_path(const fs::path& folder) { return folder / "KV.save_data.dat"; }
 
 SaveFileReading read_save_file(const fs::path& path, SaveData& record) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file && errno == ENOENT) return {.status = SaveFileStatus::MISSING};
-    if (!file) return {.status = SaveFileStatus::UNREADABLE, .cause = last_error()};
+    std::error_code error;
+    const Descriptor file(open_record(path, O_RDONLY, error));
+    if (error == std::errc::no_such_file_or_directory) return {.status = SaveFileStatus::MISSING};
+    if (!file) return {.status = SaveFileStatus::UNREADABLE, .cause = error};
 
     SaveData merged = record;
-    const bool is_short = std::fread(&merged, 1, sizeof merged, file.get()) < sizeof merged;
-    if (is_short && std::ferror(file.get()))
-        return {.status = SaveFileStatus::UNREADABLE, .cause = last_error()};
+    auto* bytes = reinterpret_cast<char*>(&merged);
+    for (size_t done = 0; done < sizeof merged;) {
+        const ssize_t count = read(file.get(), bytes + done, sizeof merged - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {.status = SaveFileStatus::UNREADABLE, .cause = last_error()};
+        if (count == 0) break;
+        done += count;
+    }
     record = merged;
     return {.status = SaveFileStatus::READ};
 }
@@ -138,17 +183,20 @@ std::error_code write_save_file(const fs::path& path, const SaveData& record) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);
     if (error) return error;
+    std::optional<struct stat> existing;
+    if (struct stat status{}; stat(target.c_str(), &status) == 0) {
+        if ((error = kind_error(status))) return error;
+        existing = status;
+    } else if (errno != ENOENT) {
+        return last_error();
+    }
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return last_error();
 
-    std::optional<struct stat> existing;
-    if (struct stat status{}; stat(target.c_str(), &status) == 0) existing = status;
-    switch (replace(target, existing, record, error)) {
-        case Replacement::DONE: return error;
-        case Replacement::NOT_ALIKE: return overwrite(target, record);
-        // A folder that the player may not change can still hold a record that the player may.
-        case Replacement::NOT_ALLOWED: return existing ? overwrite(target, record) : error;
-    }
-    return error;
+    if (existing && has_other_names_or_access_list(target, *existing)) return overwrite(target, record);
+    if (replace(target, existing, record, error)) return {};
+    // A folder that the player may not change can still hold a record that the player may, and a full disk
+    // still has the record's own blocks.
+    return existing ? overwrite(target, record) : error;
 }
 
 void repair_save_data(SaveData& record) {

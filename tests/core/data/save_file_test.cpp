@@ -1,17 +1,26 @@
 // Reading, writing and repairing the settings file, on a real file system.
 #include "core/data/save_file.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
@@ -123,9 +132,17 @@ TEST_F(SaveFile, AMissingFileIsToldFromAnUnreadableOne) {
     EXPECT_EQ(record, SaveData());
 }
 
-TEST_F(SaveFile, AFullDiskLeavesTheOldFileWhole) {
+TEST_F(SaveFile, ALimitOnFileSizesThatStopsBothWaysIsAnErrorAndTheRecordHoldsWhatFits) {
     set_file_contents(path, "old scores");
-    expect_write_to_fail_cleanly<NearlyFullDisk>(std::errc::file_too_large);
+    const SaveData record = {.games_started = 9, .graphics_level = 2};
+    std::error_code error;
+    {
+        const NearlyFullDisk disk;
+        error = write_save_file(path, record);
+    }
+    EXPECT_EQ(error, std::errc::file_too_large) << error.message();
+    EXPECT_EQ(file_contents(path), std::string(reinterpret_cast<const char*>(&record), 100));
+    EXPECT_EQ(folder.entry_count(), 1);
 }
 
 TEST_F(SaveFile, AKillInTheMiddleOfWritingLeavesTheOldFileWhole) {
@@ -171,30 +188,45 @@ const Person PLAYER = {5001, 5001, {}};
 const Person OWNER = {5002, 5002, {SHARED_GROUP}};
 const Person MEMBER = {5003, 5003, {SHARED_GROUP}};
 
-// Saves in a child process that has become the person for good, so that the rights bind even when the tests
-// run as root.
-std::error_code save_as(const std::optional<Person>& person, const fs::path& path, const SaveData& record) {
-    if (!person) return write_save_file(path, record);
+bool become(const Person& who) {
+    return setgroups(who.other_groups.size(), who.other_groups.data()) == 0 &&
+           setresgid(who.group, who.group, who.group) == 0 && setresuid(who.user, who.user, who.user) == 0;
+}
+
+// Does the work in a child process that has become the person for good, where one is given, so that the
+// rights bind even when the tests run as root. Whatever hangs is ended after a while, and counts as a
+// failure. The result crosses back as it lies in memory: the child is a copy of this process, error
+// categories and all.
+template <class Work>
+std::optional<std::invoke_result_t<Work>> in_child(const std::optional<Person>& person, const Work& work) {
+    using Result = std::invoke_result_t<Work>;
+    static_assert(std::is_trivially_copyable_v<Result>);
+    constexpr unsigned LONGEST_SECONDS = 10;
     int ends[2];
-    if (pipe(ends) != 0) return {errno, std::generic_category()};
+    if (pipe(ends) != 0) return std::nullopt;
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        const Person& who = *person;
-        int result = -1;
-        if (setgroups(who.other_groups.size(), who.other_groups.data()) == 0 &&
-            setresgid(who.group, who.group, who.group) == 0 && setresuid(who.user, who.user, who.user) == 0)
-            result = write_save_file(path, record).value();
-        std::ignore = write(ends[1], &result, sizeof result);
+        alarm(LONGEST_SECONDS);
+        if (!person || become(*person)) {
+            const Result result = work();
+            std::ignore = write(ends[1], &result, sizeof result);
+        }
         _exit(0);
     }
     close(ends[1]);
-    int result = -1;
+    Result result{};
     const bool answered = read(ends[0], &result, sizeof result) == sizeof result;
     close(ends[0]);
-    waitpid(child, nullptr, 0);
-    if (!answered || result < 0) return std::make_error_code(std::errc::operation_not_permitted);
-    return {result, std::generic_category()};
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        ADD_FAILURE() << "hangs for " << LONGEST_SECONDS << " s";
+    } else if (!answered) {
+        ADD_FAILURE() << "the child could not become its person, or died";
+    }
+    if (!answered) return std::nullopt;
+    return result;
 }
 
 struct Ownership {
@@ -205,7 +237,7 @@ struct Ownership {
 
 void lay_out(const fs::path& path, const std::optional<Ownership>& ownership) {
     if (!ownership) return;
-    ASSERT_EQ(chown(path.c_str(), ownership->user, ownership->group), 0);
+    ASSERT_EQ(lchown(path.c_str(), ownership->user, ownership->group), 0);
     ASSERT_EQ(chmod(path.c_str(), ownership->mode), 0);
 }
 
@@ -215,7 +247,71 @@ struct stat status_of(const fs::path& path) {
     return status;
 }
 
-TEST(SaveFileLayouts, EachSaveReadsBackAndTheRecordKeepsItsOwnerGroupModeAndLinks) {
+// The access list, as the file system keeps it; empty where the mode alone says who may do what.
+std::string access_list(const fs::path& path) {
+    std::string list(200, '\0');
+    const ssize_t size = getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
+    list.resize(std::max<ssize_t>(size, 0));
+    return list;
+}
+
+// What `setfacl -m u:USER:rw` gives a file of mode 0640: the user may read and write, and so the group's
+// bits of the mode, which stand for the list's mask, say read and write.
+bool share_with(const fs::path& path, uid_t user) {
+    struct Entry {
+        uint16_t tag, permissions;
+        uint32_t id;
+    };
+    constexpr uint32_t VERSION = 2, NOBODY_IN_PARTICULAR = ~0u;
+    constexpr uint16_t OWNER_ENTRY = 1, USER_ENTRY = 2, GROUP_ENTRY = 4, MASK = 0x10, OTHERS = 0x20;
+    const Entry entries[] = {{OWNER_ENTRY, 6, NOBODY_IN_PARTICULAR},
+                             {USER_ENTRY, 6, user},
+                             {GROUP_ENTRY, 4, NOBODY_IN_PARTICULAR},
+                             {MASK, 6, NOBODY_IN_PARTICULAR},
+                             {OTHERS, 0, NOBODY_IN_PARTICULAR}};
+    std::string list(reinterpret_cast<const char*>(&VERSION), sizeof VERSION);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
+// Mounts that this process and its children alone see, gone with the case.
+class PrivateMounts {
+public:
+    PrivateMounts() {
+        left_ = outside_ >= 0 && unshare(CLONE_NEWNS) == 0;
+        works_ = left_ && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+    ~PrivateMounts() {
+        if (left_) {
+            EXPECT_EQ(setns(outside_, CLONE_NEWNS), 0);
+        }
+        if (outside_ >= 0) close(outside_);
+    }
+    PrivateMounts(const PrivateMounts&) = delete;
+    PrivateMounts& operator=(const PrivateMounts&) = delete;
+
+    bool works() const { return works_; }
+
+private:
+    int outside_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    bool left_ = false, works_ = false;
+};
+
+void fill_up(const fs::path& path) {
+    const std::string block(4096, 0);
+    std::ofstream filler(path, std::ios::binary);
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
+
+std::set<fs::path> everything_in(const fs::path& folder) {
+    return {fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()};
+}
+
+// What lies at the record's path, beside a plain file that the test lays out.
+enum class Oddity { NONE, FIFO, LINK_TO_A_DEVICE, ACCESS_LIST, MOUNTED_IN_PLACE, FULL_DISK };
+
+TEST(SaveFileLayouts, EachSaveReadsBackAndLeavesTheRecordAndWhatLiesAroundIt) {
     // Without a person or an ownership, whoever runs the tests, and what the files get by themselves.
     struct Save {
         std::optional<Person> saver;
@@ -226,6 +322,7 @@ TEST(SaveFileLayouts, EachSaveReadsBackAndTheRecordKeepsItsOwnerGroupModeAndLink
         std::optional<Ownership> folder, record;
         std::vector<Save> saves;
         bool second_name = false;
+        Oddity oddity = Oddity::NONE;
     } cases[] = {
         {"the player's own record in the player's folder", {}, {}, {{std::nullopt, true}}},
         {"a folder that the players may not change, with a record that they may write",
@@ -245,47 +342,106 @@ TEST(SaveFileLayouts, EachSaveReadsBackAndTheRecordKeepsItsOwnerGroupModeAndLink
          Ownership{PLAYER.user, PLAYER.group, 0755},
          Ownership{PLAYER.user, PLAYER.group, 0644},
          {{ROOT}, {PLAYER, true}}},
+        {"a record that its owner shares with another player by an access list",
+         Ownership{OWNER.user, OWNER.group, 0755},
+         Ownership{OWNER.user, OWNER.group, 0640},
+         {{OWNER}, {PLAYER}},
+         false,
+         Oddity::ACCESS_LIST},
+        {"a record mounted where it lies", {}, {}, {{std::nullopt}}, false, Oddity::MOUNTED_IN_PLACE},
+        {"a record on a full disk", {}, {}, {{std::nullopt}}, false, Oddity::FULL_DISK},
+        {"a FIFO in the record's place", {}, {}, {{std::nullopt}}, false, Oddity::FIFO},
+        {"another player's FIFO in the record's place, in a folder that everyone may change",
+         Ownership{0, 0, 0777},
+         Ownership{OWNER.user, OWNER.group, 0666},
+         {{PLAYER}},
+         false,
+         Oddity::FIFO},
+        {"a link to the null device, which root saves to", {}, {}, {{ROOT}}, false, Oddity::LINK_TO_A_DEVICE},
     };
-    for (const auto& [layout, folder_ownership, record_ownership, saves, second_name] : cases) {
+    for (const auto& [layout, folder_ownership, record_ownership, saves, second_name, oddity] : cases) {
         SCOPED_TRACE(layout);
-        if ((folder_ownership || record_ownership || saves.front().saver) && geteuid() != 0) {
+        const bool mounts = oddity == Oddity::MOUNTED_IN_PLACE || oddity == Oddity::FULL_DISK;
+        const bool needs_root = folder_ownership || record_ownership || saves.front().saver || mounts;
+        if (needs_root && geteuid() != 0) {
             std::cout << "Not tried, as it needs root to lay the files out: " << layout << "\n";
             continue;
         }
         const ScratchFolder scratch;
         fs::permissions(scratch.path(), fs::perms(0755));  // for the others to come in
+        std::optional<PrivateMounts> private_mounts;
+        if (mounts && !private_mounts.emplace().works()) {
+            std::cout << "Not tried, as this process may not mount: " << layout << "\n";
+            continue;
+        }
+        if (oddity == Oddity::FULL_DISK) {
+            ASSERT_EQ(mount("scratch", scratch.path().c_str(), "tmpfs", 0, "size=256k,mode=0755"), 0);
+        }
         const fs::path folder = scratch.path() / "game", path = save_file_path(folder);
-        const fs::path other_name = scratch.path() / "backup";
+        const fs::path other_name = scratch.path() / "backup", device = scratch.path() / "null";
         fs::create_directory(folder);
-        set_file_contents(path, std::string(400, 7));
+        if (oddity == Oddity::FIFO) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        } else if (oddity == Oddity::LINK_TO_A_DEVICE) {
+            const dev_t NULL_DEVICE = makedev(1, 3);
+            ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, NULL_DEVICE), 0);
+            fs::create_symlink(device, path);
+        } else {
+            set_file_contents(path, std::string(400, 7));
+        }
         if (second_name) fs::create_hard_link(path, other_name);
         lay_out(path, record_ownership);
         lay_out(folder, folder_ownership);
+        if (oddity == Oddity::ACCESS_LIST && !share_with(path, PLAYER.user)) {
+            std::cout << "Not tried, as this file system keeps no access list: " << layout << "\n";
+            continue;
+        }
+        if (oddity == Oddity::MOUNTED_IN_PLACE) {
+            ASSERT_EQ(mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr), 0);
+        }
+        if (oddity == Oddity::FULL_DISK) fill_up(scratch.path() / "filler");
+        const bool is_record = oddity != Oddity::FIFO && oddity != Oddity::LINK_TO_A_DEVICE;
 
         s32 count = 0;
         for (const auto& [saver, replaces] : saves) {
             SCOPED_TRACE(++count);
             const struct stat before = status_of(path);
+            const std::string list_before = access_list(path);
+            const std::set<fs::path> around_before = everything_in(scratch.path());
             const SaveData record = {.games_started = count};
-            if (const std::error_code error = save_as(saver, path, record)) {
-                ADD_FAILURE() << "not saved: " << error.message();
-                break;
-            }
+            const auto saved = in_child(saver, [&] { return write_save_file(path, record); });
+            if (!saved) break;
 
-            for (const fs::path& name : {path, other_name}) {
-                if (name == other_name && !second_name) continue;
-                SaveData read;
-                EXPECT_EQ(read_save_file(name, read).status, SaveFileStatus::READ);
-                EXPECT_EQ(read, record) << name;
-                EXPECT_EQ(fs::file_size(name), 308u) << name;
+            if (is_record) {
+                if (*saved) {
+                    ADD_FAILURE() << "not saved: " << saved->message();
+                    break;
+                }
+                for (const fs::path& name : {path, other_name}) {
+                    if (name == other_name && !second_name) continue;
+                    SaveData read;
+                    EXPECT_EQ(read_save_file(name, read).status, SaveFileStatus::READ);
+                    EXPECT_EQ(read, record) << name;
+                    EXPECT_EQ(fs::file_size(name), 308u) << name;
+                }
+            } else {
+                EXPECT_EQ(*saved, SaveFileError::NOT_A_REGULAR_FILE) << saved->message();
+                const auto reading = in_child(saver, [&] {
+                    SaveData read;
+                    return read_save_file(path, read);
+                });
+                EXPECT_EQ(reading ? reading->status : SaveFileStatus::READ, SaveFileStatus::UNREADABLE);
+                EXPECT_EQ(reading ? reading->cause : std::error_code(), SaveFileError::NOT_A_REGULAR_FILE);
             }
             const struct stat after = status_of(path);
             EXPECT_EQ(after.st_uid, before.st_uid);
             EXPECT_EQ(after.st_gid, before.st_gid);
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_EQ(after.st_nlink, before.st_nlink);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
             EXPECT_EQ(after.st_ino != before.st_ino, replaces);
-            EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "something is left beside it";
+            EXPECT_EQ(access_list(path), list_before) << "the access list changes";
+            EXPECT_EQ(everything_in(scratch.path()), around_before) << "something is added or taken away";
         }
     }
 }
