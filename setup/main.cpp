@@ -1,5 +1,6 @@
 // The settings tool: edits the game's settings file, which lies beside it.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +23,7 @@ bool has_display() { return QApplication::platformName() != "offscreen"; }
 }  // namespace
 
 int main(int, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a message to an error output that nobody reads fails, and no more
     qInstallMessageHandler(log_and_exit_if_fatal);
     int argc = 1;  // the tool has no command line, not even Qt's
     QApplication application(argc, argv);

@@ -23,10 +23,11 @@ bool video_is_visible() {
 
 // Left to itself, Xlib ends the program when its display goes away, and SDL, tearing the window down on
 // the way out, then waits for ever on the dead connection with a core spinning. So the game ends here, and
-// saves first: its record is in memory, and writing it needs no display.
+// saves first: its record is in memory, and writing it needs no display. The session that the display
+// belonged to may have taken the game's error output with it, so the message comes last.
 int end_with_lost_display(Display* display) {
-    std::fprintf(stderr, "corvgame: lost the connection to the display %s\n", XDisplayString(display));
     save_before_lost_display();
+    std::fprintf(stderr, "corvgame: lost the connection to the display %s\n", XDisplayString(display));
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -63,3 +63,19 @@ eventually "the game ends with its display" game_has_ended
 if wait "$game_pid"; then fail "the game ended with code 0 when its display went away"; fi
 grep -q "lost the connection to the display" lost || fail "no word on the lost display: $(cat lost)"
 [ "$(setting_at $GRAPHICS_LEVEL)" = 0 ] || fail "F3's graphics level is saved when the display is lost"
+
+# Once more, with the error output on a pipe that nobody reads any more, as a launcher leaves it when the
+# session ends and takes the launcher with it. The message is lost, and the settings are still saved.
+start_display
+exec {unread}> >(true)
+"$game/corvgame" 2>&$unread &
+game_pid=$!
+exec {unread}>&-
+eventually "the window opens on the new display" game_has_focus
+eventually "the picture shows on the new display" screen_shows_something
+tap F2
+kill "$display_pid"
+eventually "the game ends with its display" game_has_ended
+wait "$game_pid" && code=0 || code=$?
+[ "$code" = 1 ] || fail "the game ended with code $code when its display and its error output went away"
+[ "$(setting_at $GRAPHICS_LEVEL)" = 3 ] || fail "F2's graphics level is saved when the display is lost"
