@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -89,7 +90,8 @@ std::optional<bool> virtio_3d(int device) {
     return features != 0;
 }
 
-// Only the number of the device is kept, and whether it draws in 3D where it is a virtual machine's.
+// Only the number of the device is kept, and whether it draws in 3D where it is a virtual machine's. Every
+// descriptor that the server hands over is closed, whatever their count.
 void learn_handed_device(xcb_connection_t* x, int screen, DisplayTraits& display) {
     const xcb_window_t root = root_of(x, screen);
     if (root == XCB_NONE) return;
@@ -97,14 +99,14 @@ void learn_handed_device(xcb_connection_t* x, int screen, DisplayTraits& display
         x, xcb_dri3_query_version(x, XCB_DRI3_MAJOR_VERSION, XCB_DRI3_MINOR_VERSION), nullptr));
     const Answer<xcb_dri3_open_reply_t> opened(
         version ? xcb_dri3_open_reply(x, xcb_dri3_open(x, root, XCB_NONE), nullptr) : nullptr);
-    if (!opened || opened->nfd != 1) return;
-    const int device = xcb_dri3_open_reply_fds(x, opened.get())[0];
+    if (!opened) return;
+    const std::span<const int> devices(xcb_dri3_open_reply_fds(x, opened.get()), opened->nfd);
     struct stat status;
-    if (fstat(device, &status) == 0 && S_ISCHR(status.st_mode)) {
+    if (devices.size() == 1 && fstat(devices[0], &status) == 0 && S_ISCHR(status.st_mode)) {
         display.handed_device = status.st_rdev;
-        if (major(status.st_rdev) == DRM_MAJOR) display.virtio_3d = virtio_3d(device);
+        if (major(status.st_rdev) == DRM_MAJOR) display.virtio_3d = virtio_3d(devices[0]);
     }
-    close(device);
+    for (const int device : devices) close(device);
 }
 
 bool names_vendor(const std::string& vendors, std::string_view wanted) {

@@ -107,6 +107,7 @@ struct ServerLooks {
     std::vector<std::string> extensions;
     std::string glx_vendors;  // empty: refused, as a server does that predates vendor names
     int handed = -1;          // the descriptor that DRI3 hands over; none where -1
+    int copies = 1;           // of it in the one reply
 };
 
 class StandInServer {
@@ -135,16 +136,19 @@ private:
         return true;
     }
 
-    void send(const Bytes& bytes, int descriptor = -1) {
+    void send(const Bytes& bytes, const std::vector<int>& descriptors = {}) {
         iovec data = {const_cast<uint8_t*>(bytes.data()), bytes.size()};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        constexpr size_t MOST = 4;
+        alignas(cmsghdr) char control[CMSG_SPACE(MOST * sizeof(int))] = {};
         msghdr message = {.msg_iov = &data, .msg_iovlen = 1};
-        if (descriptor >= 0) {
+        if (!descriptors.empty()) {
+            ASSERT_LE(descriptors.size(), MOST);
+            const size_t size = descriptors.size() * sizeof(int);
             message.msg_control = control;
-            message.msg_controllen = sizeof control;
+            message.msg_controllen = CMSG_SPACE(size);
             cmsghdr* header = CMSG_FIRSTHDR(&message);
-            *header = {.cmsg_len = CMSG_LEN(sizeof(int)), .cmsg_level = SOL_SOCKET, .cmsg_type = SCM_RIGHTS};
-            std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
+            *header = {.cmsg_len = CMSG_LEN(size), .cmsg_level = SOL_SOCKET, .cmsg_type = SCM_RIGHTS};
+            std::memcpy(CMSG_DATA(header), descriptors.data(), size);
         }
         ASSERT_EQ(sendmsg(socket_, &message, MSG_NOSIGNAL), ssize_t(bytes.size()));
     }
@@ -206,7 +210,7 @@ private:
         if (major == opcode_of("DRI3") && minor == DRI3_OPEN) {
             // No descriptor crosses a network, and a server says so rather than send the reply without it.
             if (looks_.handed < 0 || !is_local()) return send(error(BAD_MATCH, major, minor));
-            return send(reply(1), looks_.handed);
+            return send(reply(looks_.copies), std::vector(looks_.copies, looks_.handed));
         }
         if (major == opcode_of("GLX") && minor == GLX_QUERY_VERSION) return send(version_reply(1, 4));
         if (major == opcode_of("GLX") && minor == GLX_SERVER_STRING) {
@@ -307,9 +311,18 @@ TEST(GraphicsCard, IsAskedOfTheXServer) {
         {"DRI3 that hands over a plain file",
          {{"DRI3", "Present"}, "", plain_file},
          "NV-GLX false DRI3 true Present true vendors '' local true device none virtio -"},
+        {"DRI3 that hands over two descriptors",
+         {{"DRI3", "Present"}, "", null_device, 2},
+         "NV-GLX false DRI3 true Present true vendors '' local true device none virtio -"},
     };
-    for (const auto& [name, looks, learnt] : servers)
+    for (const auto& [name, looks, learnt] : servers) {
+        const auto open_descriptors = [] {
+            return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+        };
+        const auto before = open_descriptors();
         EXPECT_EQ(describe(ask_local_server(looks)), learnt) << name;
+        EXPECT_EQ(open_descriptors(), before) << name << ": a descriptor is left open";
+    }
     close(null_device);
     close(plain_file);
 }
