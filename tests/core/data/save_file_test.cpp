@@ -249,9 +249,11 @@ struct stat status_of(const fs::path& path) {
 
 // The access list, as the file system keeps it; empty where the mode alone says who may do what.
 std::string access_list(const fs::path& path) {
-    std::string list(200, '\0');
-    const ssize_t size = getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
-    list.resize(std::max<ssize_t>(size, 0));
+    constexpr const char* NAME = "system.posix_acl_access";
+    std::string list(std::max<ssize_t>(getxattr(path.c_str(), NAME, nullptr, 0), 0), '\0');
+    if (!list.empty() && getxattr(path.c_str(), NAME, list.data(), list.size()) != ssize_t(list.size())) {
+        ADD_FAILURE() << "the access list of " << path << " changes while it is read";
+    }
     return list;
 }
 
@@ -264,11 +266,12 @@ bool share_with(const fs::path& path, uid_t user) {
     };
     constexpr uint32_t VERSION = 2, NOBODY_IN_PARTICULAR = ~0u;
     constexpr uint16_t OWNER_ENTRY = 1, USER_ENTRY = 2, GROUP_ENTRY = 4, MASK = 0x10, OTHERS = 0x20;
-    const Entry entries[] = {{OWNER_ENTRY, 6, NOBODY_IN_PARTICULAR},
-                             {USER_ENTRY, 6, user},
-                             {GROUP_ENTRY, 4, NOBODY_IN_PARTICULAR},
-                             {MASK, 6, NOBODY_IN_PARTICULAR},
-                             {OTHERS, 0, NOBODY_IN_PARTICULAR}};
+    constexpr uint16_t NOTHING = 0, READ = 4, READ_WRITE = 6;
+    const Entry entries[] = {{OWNER_ENTRY, READ_WRITE, NOBODY_IN_PARTICULAR},
+                             {USER_ENTRY, READ_WRITE, user},
+                             {GROUP_ENTRY, READ, NOBODY_IN_PARTICULAR},
+                             {MASK, READ_WRITE, NOBODY_IN_PARTICULAR},
+                             {OTHERS, NOTHING, NOBODY_IN_PARTICULAR}};
     std::string list(reinterpret_cast<const char*>(&VERSION), sizeof VERSION);
     list.append(reinterpret_cast<const char*>(entries), sizeof entries);
     return setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
@@ -297,10 +300,12 @@ private:
     bool left_ = false, works_ = false;
 };
 
+// A page at a time, as a tmpfs gives out its room, until there is none.
 void fill_up(const fs::path& path) {
-    const std::string block(4096, 0);
+    constexpr size_t PAGE_SIZE = 4096;
+    const std::string page(PAGE_SIZE, 0);
     std::ofstream filler(path, std::ios::binary);
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    while (filler.write(page.data(), page.size()) && filler.flush()) {
     }
 }
 
